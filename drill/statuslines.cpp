@@ -1,0 +1,25 @@
+#include "statuslines.h"
+
+#include "decimaltext.h"
+
+std::string TotalLine(const TDrillState& drill)
+{
+    return "всего примеров " + DecimalText(static_cast<std::uint32_t>(drill.Total));
+}
+
+std::string WrongLine(const TDrillState& drill)
+{
+    return "решено с ошибкой " + DecimalText(static_cast<std::uint32_t>(drill.Wrong));
+}
+
+std::string RightLine(const TDrillState& drill)
+{
+    return "решено верно  " + DecimalText(static_cast<std::uint32_t>(drill.Right));
+}
+
+std::string TimeLine(std::uint32_t seconds)
+{
+    return "потрачено времени " + DecimalText(seconds) + " сек";
+}
+
+std::string TimeAtStartLine() { return "потрачено времени " + DecimalText(0); }

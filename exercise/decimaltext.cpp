@@ -1,0 +1,7 @@
+#include "decimaltext.h"
+
+std::string DecimalText(std::uint32_t value)
+{
+    // std::to_string never groups digits and ignores the locale.
+    return std::to_string(value);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+
+// Drives one real window as a pupil does, through its controls found by object name, with
+// a clock the test steps by hand.
+class FormDriver {
+public:
+    std::uint32_t now = 0;
+
+    FormDriver()
+        : form(std::make_unique<TForm1>([this] { return now; }))
+    {
+        form->show();
+        form->activateWindow();
+    }
+
+    TForm1& window() { return *form; }
+
+    template <class Widget> Widget* child(const char* name) const
+    {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("the window has no %s", name);
+        return widget;
+    }
+
+    QLabel* label(const char* name) const { return child<QLabel>(name); }
+    QString caption(const char* name) const { return label(name)->text(); }
+    QLineEdit* edit() const { return child<QLineEdit>("Edit1"); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QTabWidget* pages() const { return child<QTabWidget>("PageControl1"); }
+
+    QList<QRadioButton*> modeItems() const
+    {
+        return child<QWidget>("RadioGroup1")->findChildren<QRadioButton*>();
+    }
+
+    void click(const char* buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
+    void answer() { click("Button1"); }
+    void start() { click("Button2"); }
+    void finish() { click("Button3"); }
+
+    // Types into the answer field as the keyboard would. QTest::keyClicks cannot produce
+    // Cyrillic in every Qt version, so each character goes as its own key event.
+    void type(const QString& text)
+    {
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Press, edit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(
+                QTest::Release, edit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
+    void clearAnswerField()
+    {
+        edit()->selectAll();
+        QTest::keyClick(edit(), Qt::Key_Backspace);
+    }
+
+    void showPage(int index)
+    {
+        QTabBar* tabs = pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    // Picks a mode on the settings page and comes back to the drill page.
+    void chooseMode(int mode)
+    {
+        showPage(1);
+        // A radio button answers only on its circle and caption, not across its whole row.
+        QRadioButton* item = modeItems().at(mode);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+        showPage(0);
+    }
+
+    // The answer of the example on display, worked out from its text alone.
+    int shownAnswer() const
+    {
+        static const QRegularExpression form(QStringLiteral("^(\\d+)([-+*:])(\\d+)$"));
+        const auto match = form.match(caption("Label1"));
+        if (!match.hasMatch())
+            return -1;
+        const int left = match.captured(1).toInt();
+        const int right = match.captured(3).toInt();
+        switch (match.captured(2).at(0).toLatin1()) {
+        case '+':
+            return left + right;
+        case '-':
+            return left - right;
+        case '*':
+            return left * right;
+        default:
+            return right ? left / right : -1;
+        }
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};

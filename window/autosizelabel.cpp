@@ -1,0 +1,7 @@
+#include "autosizelabel.h"
+
+void AutoSizeLabel::setCaption(const QString& caption)
+{
+    setText(caption);
+    adjustSize();
+}

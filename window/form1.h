@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drillstate.h"
+#include "tickcount.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's one window: the drill page, the choice of mode and the credits. Whether a
+// drill is running is kept nowhere; it shows only in which buttons are enabled and which
+// tabs are shown.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    using TickSource = std::function<std::uint32_t()>;
+
+    // Tests pass a clock they can step; the program reads the tick counter.
+    explicit TForm1(TickSource ticks = GetTickCount, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Edit1Change(const QString& text);
+
+    void ShowCounters(const std::string& timeLine);
+    void ShowNextExercise();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    TickSource ticks;
+    TDrillState drill;
+};

@@ -1,0 +1,29 @@
+#include "radiogroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+RadioGroup::RadioGroup(QWidget* parent)
+    : QGroupBox(parent)
+    , buttons(new QButtonGroup(this))
+{
+    new QVBoxLayout(this);
+}
+
+void RadioGroup::addItems(const QStringList& items)
+{
+    for (const QString& item : items) {
+        auto* button = new QRadioButton(item, this);
+        buttons->addButton(button, int(buttons->buttons().size()));
+        layout()->addWidget(button);
+    }
+}
+
+int RadioGroup::itemIndex() const { return buttons->checkedId(); }
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* button = buttons->button(index))
+        button->setChecked(true);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QButtonGroup;
+
+// A framed list of mutually exclusive choices in one column, addressed by item index.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    void addItems(const QStringList& items);
+    // -1 while no item is chosen.
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+private:
+    QButtonGroup* buttons;
+};

@@ -19,8 +19,8 @@ class FormDriver {
 public:
     std::uint32_t now = 0;
 
-    FormDriver()
-        : form(std::make_unique<TForm1>([this] { return now; }))
+    explicit FormDriver(RandomSource& random = ProgramRandom())
+        : form(std::make_unique<TForm1>([this] { return now; }, random))
     {
         form->show();
         form->activateWindow();

@@ -16,10 +16,11 @@ constexpr int creditsPage = 2;
 
 } // namespace
 
-TForm1::TForm1(TickSource ticks, QWidget* parent)
+TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm1>())
     , ticks(std::move(ticks))
+    , random(random)
 {
     setObjectName(QStringLiteral("Form1"));
     ui->setupUi(this);
@@ -90,7 +91,7 @@ void TForm1::ShowCounters(const std::string& timeLine)
 // The mode is read afresh each time, so a mode chosen after a finish takes effect at once.
 void TForm1::ShowNextExercise()
 {
-    if (auto exercise = GenerateExercise(ui->RadioGroup1->itemIndex())) {
+    if (auto exercise = GenerateExercise(ui->RadioGroup1->itemIndex(), random)) {
         drill.Current = std::move(*exercise);
         ui->Label1->setCaption(Q(drill.Current.Text));
     }

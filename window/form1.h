@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drillstate.h"
+#include "randomsource.h"
 #include "tickcount.h"
 
 #include <QWidget>
@@ -21,8 +22,10 @@ class TForm1 : public QWidget {
 public:
     using TickSource = std::function<std::uint32_t()>;
 
-    // Tests pass a clock they can step; the program reads the tick counter.
-    explicit TForm1(TickSource ticks = GetTickCount, QWidget* parent = nullptr);
+    // Tests pass a clock they can step and numbers they can replay; the program reads the
+    // tick counter and its clock-seeded source.
+    explicit TForm1(TickSource ticks = GetTickCount, RandomSource& random = ProgramRandom(),
+        QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
@@ -36,5 +39,6 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     TickSource ticks;
+    RandomSource& random;
     TDrillState drill;
 };

@@ -44,19 +44,56 @@ XcbReply<xcb_generic_event_t> NextEvent(xcb_connection_t* x, QDeadlineTimer dead
     }
 }
 
+QByteArray TabRow(xcb_connection_t* x, xcb_window_t window)
+{
+    XcbReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, 737, 16, ~0u), nullptr));
+    if (!image)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
+        xcb_get_image_data_length(image.get()));
+}
+
+// Before its first paint the window is one flat colour.
+bool Painted(const QByteArray& pixels)
+{
+    for (qsizetype i = 4; i + 4 <= pixels.size(); i += 4)
+        if (pixels.mid(i, 4) != pixels.left(4))
+            return true;
+    return false;
+}
+
+// A press and release of the left button, as the server would deliver them.
+void Click(xcb_connection_t* x, xcb_window_t window, int16_t left, int16_t top)
+{
+    for (const uint8_t type : { XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE }) {
+        xcb_button_press_event_t click {};
+        click.response_type = type;
+        click.detail = 1;
+        click.event = window;
+        click.same_screen = 1;
+        click.event_x = left;
+        click.event_y = top;
+        click.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+        xcb_send_event(x, 0, window, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE,
+            reinterpret_cast<const char*>(&click));
+    }
+    xcb_flush(x);
+}
+
 } // namespace
 
 class TestStartInX11 : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowMapsAndClosesCleanly();
+    void windowMapsAndClosesCleanlyInADrill();
 
 private:
     QProcess server;
 };
 
-void TestStartInX11::windowMapsAndClosesCleanly()
+void TestStartInX11::windowMapsAndClosesCleanlyInADrill()
 {
     // -displayfd lets the server pick a free display and tell us its number.
     server.start(QStringLiteral(XVFB_PATH),
@@ -105,6 +142,13 @@ void TestStartInX11::windowMapsAndClosesCleanly()
     QCOMPARE(geometry->y, 162);
     QCOMPARE(geometry->width, 737);
     QCOMPARE(geometry->height, 500);
+
+    // Into a drill, then closed in the middle of it: «Начать» lies below the tab row, whose
+    // height depends on the font, so aim at the middle of the button's lower half.
+    QTRY_VERIFY(Painted(TabRow(x, window)));
+    const QByteArray tabsBefore = TabRow(x, window);
+    Click(x, window, 240 + 113 / 2, 112 + 41);
+    QTRY_VERIFY2(TabRow(x, window) != tabsBefore, "the drill did not start: the tabs stayed");
 
     xcb_client_message_event_t close {};
     close.response_type = XCB_CLIENT_MESSAGE;

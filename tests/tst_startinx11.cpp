@@ -119,7 +119,9 @@ void TestStartInX11::windowMapsAndClosesCleanlyInADrill()
     environment.insert("DISPLAY", display);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(PROGRAM_PATH), {});
+    // The package check points this at the program as installed.
+    const QString path = qEnvironmentVariable("TSIFRYANKA_PROGRAM", QStringLiteral(PROGRAM_PATH));
+    program.start(path, {});
     QVERIFY(program.waitForStarted());
 
     xcb_window_t window = XCB_WINDOW_NONE;

@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    // Lets docks and task bars match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tsifryanka.Tsifryanka"));
     TForm1 Form1;
     application.setWindowIcon(Form1.windowIcon());
     Form1.show();

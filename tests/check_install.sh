@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs a build tree into a fresh prefix and checks that the desktop finds the program:
+# the entry's Exec and Icon resolve, and the metainfo names the entry.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=io.github.tsifryanka.Tsifryanka
+entry=$prefix/share/applications/$id.desktop
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ -x "$prefix/bin/tsifryanka" ] || fail "no executable bin/tsifryanka"
+[ -f "$entry" ] || fail "no desktop entry $entry"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$prefix/share/icons/hicolor/32x32/apps/$icon.png" ] || fail "no 32x32 icon $icon.png"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not name the desktop entry"
+echo "installed tree is complete under $prefix"

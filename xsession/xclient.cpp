@@ -1,0 +1,125 @@
+#include "xclient.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply> using Owned = std::unique_ptr<Reply, FreeReply>;
+
+} // namespace
+
+XClient::XClient(const std::string& display)
+    : x(xcb_connect(display.c_str(), nullptr))
+{
+    if (!connected())
+        return;
+    root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    // Map notifications of every top-level window come to whoever watches the root.
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+}
+
+XClient::~XClient() { xcb_disconnect(x); }
+
+bool XClient::connected() const { return x && !xcb_connection_has_error(x); }
+
+xcb_atom_t XClient::atom(const char* name)
+{
+    Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::string XClient::title(xcb_window_t window)
+{
+    Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(x,
+        xcb_get_property(x, 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+        nullptr));
+    if (!reply)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+        std::size_t(xcb_get_property_value_length(reply.get())));
+}
+
+xcb_window_t XClient::waitForMappedWindow(
+    const std::string& wanted, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (connected()) {
+        Owned<xcb_generic_event_t> event(xcb_poll_for_event(x));
+        if (!event) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd descriptor { xcb_get_file_descriptor(x), POLLIN, 0 };
+            if (left.count() <= 0 || poll(&descriptor, 1, int(left.count())) <= 0)
+                return XCB_WINDOW_NONE;
+            continue;
+        }
+        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+            continue;
+        const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+        if (title(mapped->window) == wanted)
+            return mapped->window;
+    }
+    return XCB_WINDOW_NONE;
+}
+
+XClient::Geometry XClient::geometry(xcb_window_t window)
+{
+    Owned<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    if (!reply)
+        return {};
+    return { reply->x, reply->y, reply->width, reply->height };
+}
+
+std::vector<std::uint8_t> XClient::pixels(
+    xcb_window_t window, int left, int top, int width, int height)
+{
+    Owned<xcb_get_image_reply_t> image(xcb_get_image_reply(x,
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(left), std::int16_t(top),
+            std::uint16_t(width), std::uint16_t(height), ~0u),
+        nullptr));
+    if (!image)
+        return {};
+    const std::uint8_t* data = xcb_get_image_data(image.get());
+    return { data, data + xcb_get_image_data_length(image.get()) };
+}
+
+void XClient::click(xcb_window_t window, int left, int top)
+{
+    for (const std::uint8_t type : { XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE }) {
+        xcb_button_press_event_t click {};
+        click.response_type = type;
+        click.detail = 1;
+        click.event = window;
+        click.root = root;
+        click.same_screen = 1;
+        click.event_x = std::int16_t(left);
+        click.event_y = std::int16_t(top);
+        click.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+        xcb_send_event(x, 0, window, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE,
+            reinterpret_cast<const char*>(&click));
+    }
+    xcb_flush(x);
+}
+
+void XClient::close(xcb_window_t window)
+{
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(x);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
+
+// A connection to an X server that watches top-level windows appear, as a window manager
+// would, and can click into them and close them.
+class XClient {
+public:
+    explicit XClient(const std::string& display);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    bool connected() const;
+
+    // The first top-level window with this title to be mapped from now on, or
+    // XCB_WINDOW_NONE when none is mapped in time. Event-driven: it sleeps in poll().
+    xcb_window_t waitForMappedWindow(const std::string& title, std::chrono::milliseconds timeout);
+
+    struct Geometry {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Geometry geometry(xcb_window_t window);
+
+    // The pixels of a rectangle of the window, as the server holds them.
+    std::vector<std::uint8_t> pixels(xcb_window_t window, int left, int top, int width, int height);
+
+    // A left-button click at a point of the window.
+    void click(xcb_window_t window, int left, int top);
+
+    // Asks the window to close, as the close button of a window frame does.
+    void close(xcb_window_t window);
+
+private:
+    xcb_atom_t atom(const char* name);
+    std::string title(xcb_window_t window);
+
+    xcb_connection_t* x = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+};

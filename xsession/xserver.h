@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// An Xvfb server on a display it picks itself, for as long as the object lives.
+class XServer {
+public:
+    explicit XServer(const std::string& xvfb);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Empty when the server did not come up.
+    const std::string& display() const { return name; }
+
+private:
+    pid_t pid = -1;
+    std::string name;
+};

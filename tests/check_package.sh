@@ -28,12 +28,18 @@ done
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 binary=$root/usr/bin/tsifryanka
-readelf -h "$binary" | grep -q 'Type: *DYN' || fail "not a position-independent executable"
-readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || fail "no PIE flag"
-readelf -d "$binary" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
-readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "no RELRO segment"
-readelf --dyn-syms -W "$binary" | grep -q '__stack_chk_fail' || fail "no stack protector"
-readelf -SW "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
+# Each listing is read whole: grep -q stopping early would break readelf's pipe.
+header=$(readelf -h "$binary")
+dynamic=$(readelf -d "$binary")
+segments=$(readelf -lW "$binary")
+symbols=$(readelf --dyn-syms -W "$binary")
+sections=$(readelf -SW "$binary")
+grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
+grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "no PIE flag"
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
+grep -q 'GNU_RELRO' <<<"$segments" || fail "no RELRO segment"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+if grep -q '\.symtab' <<<"$sections"; then fail "the binary is not stripped"; fi
 
 # Start it as the desktop would: the command from the entry's Exec, found on the PATH.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")

@@ -4,6 +4,10 @@
 #include "statuslines.h"
 #include "ui_form1.h"
 
+// The icon is compiled in as the XPM array it is: read from a file, it would make Qt scan
+// and load its image-format plugins before the window could open.
+#include "tsifryanka.xpm"
+
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -26,6 +30,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     ui->setupUi(this);
     // The form description keeps only the size of a top-level window, not where it opens.
     move(321, 162);
+    setWindowIcon(QPixmap(tsifryanka));
 
     QStringList captions;
     for (const auto& mode : ExerciseModes)

@@ -112,11 +112,11 @@ void LongDrill()
     constexpr int answers = 100'000;
     constexpr int window = 10'000;
     Pupil pupil;
-    std::vector<double> times;
-    times.reserve(answers);
+    // Filled in up front, so that the timings' own pages are resident before the baseline.
+    std::vector<double> times(answers, 0.0);
     double baseline = 0;
     for (int i = 0; i < answers; ++i) {
-        times.push_back(pupil.answerOnce(i % 2 == 0));
+        times[std::size_t(i)] = pupil.answerOnce(i % 2 == 0);
         // After the first thousand the glyph and layout caches hold every digit.
         if (i == 999)
             baseline = ResidentMiB();
@@ -129,6 +129,11 @@ void LongDrill()
     std::printf(
         "| long drill, mean answer time, last 10,000 / first 10,000 | %.3f | | | ≤ 1.10 | %s |\n",
         ratio, ratio <= 1.10 ? "met" : "MISSED");
+    // The typical answer, without the rare pauses that the machine adds to the mean.
+    const std::vector<double> early(times.begin(), times.begin() + window);
+    const std::vector<double> late(times.end() - window, times.end());
+    std::printf("| long drill, median answer time, last 10,000 / first 10,000 | %.3f | | | | |\n",
+        Percentile(late, 0.5) / Percentile(early, 0.5));
 }
 
 } // namespace

@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
     }
     const std::string program = argv[1];
     const std::string floor = argv[2];
-    const int pairs = argc > 3 ? std::stoi(argv[3]) : 12;
+    const int pairs = argc > 3 ? std::stoi(argv[3]) : 20;
 
     XServer server(XVFB_PATH);
     XClient x(server.display());

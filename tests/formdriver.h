@@ -42,6 +42,16 @@ public:
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     QTabWidget* pages() const { return child<QTabWidget>("PageControl1"); }
 
+    // The titles of the tabs in the tab row, in their order.
+    QStringList visibleTabs() const
+    {
+        QStringList titles;
+        for (int i = 0; i < pages()->count(); ++i)
+            if (pages()->isTabVisible(i))
+                titles << pages()->tabText(i);
+        return titles;
+    }
+
     QList<QRadioButton*> modeItems() const
     {
         return child<QWidget>("RadioGroup1")->findChildren<QRadioButton*>();

@@ -13,15 +13,6 @@ enum class Situation { StartedUp, RunningEmpty, RunningTyped, Finished };
 
 const QStringList allTabs { "Главная", "Настройки", "О программе" };
 
-QStringList VisibleTabs(const FormDriver& pupil)
-{
-    QStringList titles;
-    for (int i = 0; i < pupil.pages()->count(); ++i)
-        if (pupil.pages()->isTabVisible(i))
-            titles << pupil.pages()->tabText(i);
-    return titles;
-}
-
 } // namespace
 
 class TestForm1 : public QObject {
@@ -64,7 +55,7 @@ void TestForm1::verifySituation(Situation situation)
     QCOMPARE(pupil->button("Button1")->isEnabled(), situation != Situation::RunningEmpty);
     QCOMPARE(pupil->button("Button2")->isEnabled(), !running);
     QVERIFY(pupil->button("Button3")->isEnabled());
-    QCOMPARE(VisibleTabs(*pupil), running ? QStringList { "Главная" } : allTabs);
+    QCOMPARE(pupil->visibleTabs(), running ? QStringList { "Главная" } : allTabs);
     switch (situation) {
     case Situation::StartedUp:
         QCOMPARE(pupil->caption("Label1"), "Пример");
@@ -269,7 +260,7 @@ void TestForm1::answeringAfterFinishCountsIntoTheSameTotals()
     QCOMPARE(pupil->caption("Label6"), "потрачено времени 10 сек");
     QVERIFY(QRegularExpression("^\\d+\\*\\d+$").match(pupil->caption("Label1")).hasMatch());
     QVERIFY(pupil->button("Button2")->isEnabled());
-    QCOMPARE(VisibleTabs(*pupil), allTabs);
+    QCOMPARE(pupil->visibleTabs(), allTabs);
 }
 
 void TestForm1::loneBlankIsAWrongAnswer()
@@ -384,10 +375,10 @@ void TestForm1::eachModeMakesItsOwnExamples()
 void TestForm1::tabsReturnInPageOrder()
 {
     pupil->start();
-    QCOMPARE(VisibleTabs(*pupil), QStringList { "Главная" });
+    QCOMPARE(pupil->visibleTabs(), QStringList { "Главная" });
     QCOMPARE(pupil->pages()->currentIndex(), 0);
     pupil->finish();
-    QCOMPARE(VisibleTabs(*pupil), allTabs);
+    QCOMPARE(pupil->visibleTabs(), allTabs);
     pupil->showPage(2);
     QCOMPARE(pupil->pages()->currentWidget()->objectName(), "TabSheet1");
     pupil->showPage(1);

@@ -40,15 +40,6 @@ struct Model {
     QStringList visibleTabs() const { return running ? QStringList { allTabs[0] } : allTabs; }
 };
 
-QStringList VisibleTabs(const FormDriver& pupil)
-{
-    QStringList titles;
-    for (int i = 0; i < pupil.pages()->count(); ++i)
-        if (pupil.pages()->isTabVisible(i))
-            titles << pupil.pages()->tabText(i);
-    return titles;
-}
-
 template <class T> QString Differ(const char* what, const T& shown, const T& expected)
 {
     if (shown == expected)
@@ -77,7 +68,7 @@ QString Difference(const FormDriver& pupil, const Model& model)
             Differ("Button1 enabled", pupil.button("Button1")->isEnabled(), !model.entry.isEmpty()),
             Differ("Button2 enabled", pupil.button("Button2")->isEnabled(), !model.running),
             Differ("Button3 enabled", pupil.button("Button3")->isEnabled(), true),
-            Differ("tabs", VisibleTabs(pupil), model.visibleTabs()),
+            Differ("tabs", pupil.visibleTabs(), model.visibleTabs()),
             Differ("page", pupil.pages()->currentIndex(), model.page),
             Differ("Label1", pupil.caption("Label1"), exampleCaption),
             Differ("Label3", pupil.caption("Label3"),

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "form1.h"
+#include "shownexample.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -95,26 +95,9 @@ public:
         showPage(0);
     }
 
-    // The answer of the example on display, worked out from its text alone.
-    int shownAnswer() const
-    {
-        static const QRegularExpression form(QStringLiteral("^(\\d+)([-+*:])(\\d+)$"));
-        const auto match = form.match(caption("Label1"));
-        if (!match.hasMatch())
-            return -1;
-        const int left = match.captured(1).toInt();
-        const int right = match.captured(3).toInt();
-        switch (match.captured(2).at(0).toLatin1()) {
-        case '+':
-            return left + right;
-        case '-':
-            return left - right;
-        case '*':
-            return left * right;
-        default:
-            return right ? left / right : -1;
-        }
-    }
+    // The example on display, read from its text alone.
+    std::optional<ShownExample> shownExample() const { return ReadExample(caption("Label1")); }
+    int shownAnswer() const { return shownExample() ? shownExample()->answer() : -1; }
 
 private:
     std::unique_ptr<TForm1> form;

@@ -168,7 +168,8 @@ void TestForm1::startZeroesTheCountsAndShowsAnExample()
     QCOMPARE(pupil->caption("Label4"), "решено верно  0");
     QCOMPARE(pupil->caption("Label5"), "решено с ошибкой 0");
     QCOMPARE(pupil->caption("Label6"), "потрачено времени 0");
-    QVERIFY(QRegularExpression("^\\d+\\+\\d+$").match(pupil->caption("Label1")).hasMatch());
+    QVERIFY(pupil->shownExample());
+    QCOMPARE(pupil->shownExample()->sign, '+');
 }
 
 void TestForm1::answersAreCountedAndTimed()
@@ -258,7 +259,8 @@ void TestForm1::answeringAfterFinishCountsIntoTheSameTotals()
     QCOMPARE(pupil->caption("Label4"), "решено верно  1");
     QCOMPARE(pupil->caption("Label5"), "решено с ошибкой 1");
     QCOMPARE(pupil->caption("Label6"), "потрачено времени 10 сек");
-    QVERIFY(QRegularExpression("^\\d+\\*\\d+$").match(pupil->caption("Label1")).hasMatch());
+    QVERIFY(pupil->shownExample());
+    QCOMPARE(pupil->shownExample()->sign, '*');
     QVERIFY(pupil->button("Button2")->isEnabled());
     QCOMPARE(pupil->visibleTabs(), allTabs);
 }
@@ -360,9 +362,9 @@ void TestForm1::eachModeMakesItsOwnExamples()
     pupil->start();
     QString seen;
     for (int i = 0; i < 60; ++i) {
-        const QString example = pupil->caption("Label1");
-        const QChar sign = example.at(example.indexOf(QRegularExpression("[-+*:]")));
-        QVERIFY2(signs.contains(sign), qPrintable(example));
+        const auto shown = pupil->shownExample();
+        QVERIFY2(shown && signs.contains(shown->sign), qPrintable(pupil->caption("Label1")));
+        const QChar sign = shown->sign;
         if (!seen.contains(sign))
             seen += sign;
         pupil->type(QString::number(pupil->shownAnswer()));

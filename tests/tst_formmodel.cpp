@@ -250,10 +250,9 @@ private:
     {
         model.example = Model::Example::Shown;
         model.exampleText = pupil.caption("Label1");
-        model.answer = pupil.shownAnswer();
-        const QChar sign
-            = model.exampleText.at(model.exampleText.indexOf(QRegularExpression("[-+*:]")));
-        if (model.answer < 0 || !modeSigns[model.mode].contains(sign))
+        const auto shown = pupil.shownExample();
+        model.answer = shown ? shown->answer() : -1;
+        if (model.answer < 0 || !modeSigns[model.mode].contains(shown->sign))
             model.exampleText = QStringLiteral("an example of mode %1").arg(model.mode);
         return QStringLiteral(", shows %1").arg(pupil.caption("Label1"));
     }

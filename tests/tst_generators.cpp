@@ -1,12 +1,21 @@
 #include "modes.h"
 #include "scriptedrandom.h"
+#include "shownexample.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
-#include <functional>
 
 using Draws = QList<int>;
+
+namespace {
+
+// An example that does not read back gets no sign, and so keeps no rule.
+ShownExample Shown(const TExercise& exercise)
+{
+    return ReadExample(QString::fromStdString(exercise.Text)).value_or(ShownExample {});
+}
+
+} // namespace
 
 class TestGenerators : public QObject {
     Q_OBJECT
@@ -111,9 +120,7 @@ void TestGenerators::scriptedDraws()
     QTEST(int(exercise->FirstOperand), "first");
     QTEST(int(exercise->SecondOperand), "second");
     QTEST(int(exercise->Answer), "answer");
-    const QString text = QString::fromStdString(exercise->Text);
-    QCOMPARE(QString::fromStdString(exercise->Sign),
-        text.at(text.indexOf(QRegularExpression("[+*:-]"))));
+    QCOMPARE(QString::fromStdString(exercise->Sign), QString(Shown(*exercise).sign));
 }
 
 void TestGenerators::unknownModeMakesNothing_data()
@@ -157,27 +164,10 @@ namespace {
 // any one of them fails to turn up less than once in 10^10 runs.
 constexpr int sampleSize = 100'000;
 
-struct Parsed {
-    int left = -1;
-    QChar sign;
-    int right = -1;
-};
-
-// Reads the example back from its text, so the text is checked against the record.
-Parsed Parse(const TExercise& exercise)
-{
-    static const QRegularExpression form(
-        QStringLiteral("^(0|[1-9][0-9]*)([+*:-])(0|[1-9][0-9]*)$"));
-    const auto match = form.match(QString::fromStdString(exercise.Text));
-    if (!match.hasMatch())
-        return {};
-    return { match.captured(1).toInt(), match.captured(2).at(0), match.captured(3).toInt() };
-}
-
 int Units(int n) { return n % 10; }
 
 // Whether one example keeps its mode's rule, from its text alone.
-bool KeepsRule(int mode, const Parsed& e)
+bool KeepsRule(int mode, const ShownExample& e)
 {
     const bool tens = e.left % 10 == 0 && e.right % 10 == 0 && e.left <= 90 && e.right <= 90;
     const bool tensSum = tens && e.sign == '+' && e.left + e.right <= 100;
@@ -212,21 +202,6 @@ bool KeepsRule(int mode, const Parsed& e)
     return false;
 }
 
-int Evaluate(const Parsed& e)
-{
-    switch (e.sign.toLatin1()) {
-    case '+':
-        return e.left + e.right;
-    case '-':
-        return e.left - e.right;
-    case '*':
-        return e.left * e.right;
-    case ':':
-        return e.left / e.right;
-    }
-    return -1;
-}
-
 } // namespace
 
 void TestGenerators::realSourceKeepsEachModesRule_data()
@@ -255,9 +230,9 @@ void TestGenerators::realSourceKeepsEachModesRule()
     for (int i = 0; i < sampleSize; ++i) {
         const auto exercise = GenerateExercise(mode);
         QVERIFY(exercise);
-        const Parsed parsed = Parse(*exercise);
-        QVERIFY2(KeepsRule(mode, parsed), exercise->Text.c_str());
-        QCOMPARE(exercise->Answer, Evaluate(parsed));
+        const ShownExample shown = Shown(*exercise);
+        QVERIFY2(KeepsRule(mode, shown), exercise->Text.c_str());
+        QCOMPARE(exercise->Answer, shown.answer());
         seen.insert(QString::fromStdString(exercise->Text));
     }
     for (const QString& extreme : extremes)
@@ -280,7 +255,7 @@ void TestGenerators::mixedModesSplitEvenly()
 
     int count = 0;
     for (int i = 0; i < sampleSize; ++i)
-        count += Parse(*GenerateExercise(mode)).sign == sign;
+        count += Shown(*GenerateExercise(mode)).sign == sign;
     // Five and a half standard deviations of a fair coin: a sound generator strays further
     // less than once in ten million runs.
     const double allowed = 5.5 * std::sqrt(sampleSize * 0.25);

@@ -46,6 +46,7 @@ private slots:
     void eachModeMakesItsOwnExamples();
     void tabsReturnInPageOrder();
     void screenReaderReadsWhatThePupilSees();
+    void menuIconIsTheWindowIcon();
 };
 
 void TestForm1::verifySituation(Situation situation)
@@ -405,6 +406,16 @@ void TestForm1::screenReaderReadsWhatThePupilSees()
     }
     pupil->type("42");
     QCOMPARE(QAccessible::queryAccessibleInterface(pupil->edit())->text(QAccessible::Value), "42");
+}
+
+void TestForm1::menuIconIsTheWindowIcon()
+{
+    // The desktop menu's picture is a copy of the window's; they must not drift apart.
+    const QString menuIcon = QFINDTESTDATA("../data/io.github.tsifryanka.Tsifryanka.png");
+    QVERIFY(!menuIcon.isEmpty());
+    const QImage menu = QImage(menuIcon).convertToFormat(QImage::Format_ARGB32);
+    const QImage window = pupil->window().windowIcon().pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(menu, window.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestForm1)

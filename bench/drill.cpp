@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-process measurements of the real window and generators: the road of one answer, the
 // speed of each generator, and a long drill's memory and pace.
 #include "form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare Qt window with the same controls, texts and fonts as the
 // program, built in code, with no logic, no icon and no drill behind it.
 #include <QApplication>

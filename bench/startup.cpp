@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the program against the floor, under Xvfb: wall time from spawning the process
 // to its window being mapped, and resident memory a second later. Runs alternate A B A B so
 // that both see the same machine, and each pair gives one ratio.

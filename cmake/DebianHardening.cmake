@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The distribution's hardening, exactly as Debian's own packages are built: the flags come
 # from dpkg-buildflags with every hardening feature on.
 option(TSIFRYANKA_DEBIAN_HARDENING "Compile and link with dpkg-buildflags' hardening" OFF)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in a build tree makes the package that a teacher installs with apt.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tsifryanka)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build tree into a fresh prefix and checks that the desktop finds the program:
 # the entry's Exec and Icon resolve, and the metainfo names the entry.
 # Usage: check_install.sh BUILD_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with the README's command and inspects it: its dependencies,
 # its files, a hardened and stripped binary, and that the program starts from its entry.
 # Usage: check_package.sh X11_TEST

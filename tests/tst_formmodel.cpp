@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A random pupil against a reference model of the window: after every action the window
 // must show exactly what the model says.
 #include "formdriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever lands in the answer field is just an answer: counted, never a crash.
 #include "formdriver.h"
 

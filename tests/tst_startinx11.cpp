@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the built program in a real X server, as a user's desktop would, starts a drill and
 // closes the window in the middle of it the way a window manager does.
 #include "xclient.h"

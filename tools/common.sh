@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by tools/run and tools/test: installs what is missing, then configures and builds.
 
 # Installs those of the given Debian packages that are not installed yet.

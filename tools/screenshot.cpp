@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the drill page as a pupil sees it a few answers into a drill, for the README.
 #include "form1.h"
 

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "shownexample.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <cstdint>
 #include <memory>
 
@@ -74,6 +76,24 @@ public:
             QTest::sendKeyEvent(
                 QTest::Release, edit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
+    }
+
+    // A key as the keyboard sends it: to the control that holds the focus, or to the window
+    // when none does.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : form.get(), Qt::Key(key), modifiers);
+    }
+
+    // One notch of the mouse wheel over the tab row; downwards is towards the later tabs.
+    void wheelOverTabs(int notches)
+    {
+        QTabBar* tabs = pages()->tabBar();
+        const QPointF at = tabs->rect().center();
+        QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &wheel);
     }
 
     void clearAnswerField()

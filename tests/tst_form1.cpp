@@ -3,10 +3,16 @@
 
 #include "autosizelabel.h"
 #include "formdriver.h"
+#include "toolkittranslations.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -18,6 +24,8 @@ const QStringList allTabs { "Главная", "Настройки", "О прог
 
 } // namespace
 
+Q_DECLARE_METATYPE(Situation)
+
 class TestForm1 : public QObject {
     Q_OBJECT
 
@@ -27,6 +35,7 @@ private:
     void verifySituation(Situation situation);
 
 private slots:
+    void initTestCase() { InstallToolkitTranslations(*qApp); }
     void init() { pupil = std::make_unique<FormDriver>(); }
     void cleanup() { pupil.reset(); }
 
@@ -41,7 +50,7 @@ private slots:
     void answeringAfterFinishCountsIntoTheSameTotals();
     void loneBlankIsAWrongAnswer();
     void cyrillicIsAWrongAnswer();
-    void enterDoesNotAnswer();
+    void keysInTheAnswerFieldDoNotAnswer();
     void disabledAnswerButtonTakesNoClick();
     void startCannotBePressedTwice();
     void answeringBeforeTheFirstStart();
@@ -50,6 +59,18 @@ private slots:
     void tabsReturnInPageOrder();
     void screenReaderReadsWhatThePupilSees();
     void menuIconIsTheWindowIcon();
+    void tabKeyGoesThroughTheControlsInOrder();
+    void hiddenPagesStayOutOfReach_data();
+    void hiddenPagesStayOutOfReach();
+    void startLeavesTheFocusWithNoControl_data();
+    void startLeavesTheFocusWithNoControl();
+    void undoCannotBringBackWhatAHandlerReplaced();
+    void settingTheFieldToItsOwnTextChangesNothing();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void toolkitTextsAreRussian();
+    void tabCaptionsStayBlackOnTheSkyBlue_data();
+    void tabCaptionsStayBlackOnTheSkyBlue();
 };
 
 void TestForm1::verifySituation(Situation situation)
@@ -98,19 +119,12 @@ void TestForm1::startsUpAsDesigned()
     QCOMPARE(pupil->button("Button3")->text(), "Закончить");
     QCOMPARE(pupil->child<QGroupBox>("RadioGroup1")->title(), "Настройки");
     for (QPushButton* button : window.findChildren<QPushButton*>())
-        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
 
     QLabel* credits = pupil->label("Label2");
     QVERIFY(credits->wordWrap());
     QVERIFY(credits->text().contains("ученик"));
     QVERIFY(credits->text().contains("Руководитель"));
-
-    // Keyboard order on the drill page: the answer, then the three buttons.
-    QWidget* focus = pupil->edit();
-    for (const char* next : { "Button1", "Button2", "Button3" }) {
-        focus = focus->nextInFocusChain();
-        QCOMPARE(focus->objectName(), next);
-    }
 }
 
 void TestForm1::controlsSitWhereTheFormPutsThem_data()
@@ -289,13 +303,14 @@ void TestForm1::cyrillicIsAWrongAnswer()
     QCOMPARE(pupil->caption("Label5"), "решено с ошибкой 1");
 }
 
-void TestForm1::enterDoesNotAnswer()
+void TestForm1::keysInTheAnswerFieldDoNotAnswer()
 {
     pupil->start();
     const QString example = pupil->caption("Label1");
     pupil->type(QString::number(pupil->shownAnswer()));
     QTest::keyClick(pupil->edit(), Qt::Key_Return);
-    QTest::keyClick(pupil->edit(), Qt::Key_Enter);
+    QTest::keyClick(pupil->edit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(pupil->edit(), Qt::Key_Escape);
 
     QCOMPARE(pupil->caption("Label3"), "всего примеров 0");
     QCOMPARE(pupil->caption("Label1"), example);
@@ -419,6 +434,288 @@ void TestForm1::menuIconIsTheWindowIcon()
     const QImage menu = QImage(menuIcon).convertToFormat(QImage::Format_ARGB32);
     const QImage window = pupil->window().windowIcon().pixmap(QSize(32, 32)).toImage();
     QCOMPARE(menu, window.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestForm1::tabKeyGoesThroughTheControlsInOrder()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
+    QTabBar* tabs = pupil->pages()->tabBar();
+    const QList<QWidget*> order { tabs, pupil->edit(), pupil->button("Button1"),
+        pupil->button("Button2"), pupil->button("Button3"), tabs };
+    tabs->setFocus(Qt::TabFocusReason);
+    for (QWidget* expected : order.mid(1)) {
+        pupil->press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    for (QWidget* expected : QList<QWidget*>(order.rbegin() + 1, order.rend())) {
+        pupil->press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+}
+
+namespace {
+
+enum class Route { CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, ArrowOnTabs, WheelOnTabs };
+
+void Take(FormDriver& pupil, Route route)
+{
+    switch (route) {
+    case Route::CtrlTab:
+        return pupil.press(Qt::Key_Tab, Qt::ControlModifier);
+    case Route::CtrlShiftTab:
+        return pupil.press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    case Route::CtrlPageDown:
+        return pupil.press(Qt::Key_PageDown, Qt::ControlModifier);
+    case Route::CtrlPageUp:
+        return pupil.press(Qt::Key_PageUp, Qt::ControlModifier);
+    case Route::ArrowOnTabs:
+        pupil.pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        return pupil.press(Qt::Key_Right);
+    case Route::WheelOnTabs:
+        return pupil.wheelOverTabs(1);
+    }
+}
+
+} // namespace
+
+void TestForm1::hiddenPagesStayOutOfReach_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("Ctrl+Tab") << Route::CtrlTab;
+    QTest::newRow("Ctrl+Shift+Tab") << Route::CtrlShiftTab;
+    QTest::newRow("Ctrl+PageDown") << Route::CtrlPageDown;
+    QTest::newRow("Ctrl+PageUp") << Route::CtrlPageUp;
+    QTest::newRow("arrow on the tab row") << Route::ArrowOnTabs;
+    QTest::newRow("wheel over the tab row") << Route::WheelOnTabs;
+}
+
+void TestForm1::hiddenPagesStayOutOfReach()
+{
+    QFETCH(Route, route);
+    QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
+    // Each way starts from «Закончить», where the focus is once a drill is over. Some ways
+    // are only offered by later Qt releases; what matters is that a drill closes each one.
+    const auto leadsOff = [&] {
+        pupil->showPage(0);
+        pupil->button("Button3")->setFocus(Qt::TabFocusReason);
+        Take(*pupil, route);
+        return pupil->pages()->currentIndex() != 0;
+    };
+    const bool offered = leadsOff();
+    if (!offered)
+        qInfo("this way does not switch pages in Qt %s", qVersion());
+
+    pupil->start();
+    QVERIFY(!leadsOff());
+    pupil->type(QString::number(pupil->shownAnswer()));
+    pupil->answer();
+    QCOMPARE(pupil->caption("Label4"), "решено верно  1");
+    QCOMPARE(pupil->shownExample()->sign, '+');
+
+    pupil->finish();
+    QCOMPARE(leadsOff(), offered);
+}
+
+void TestForm1::startLeavesTheFocusWithNoControl_data()
+{
+    QTest::addColumn<bool>("forwards");
+    QTest::addColumn<QStringList>("reached");
+    QTest::newRow("Tab") << true << QStringList { "qt_tabwidget_tabbar", "Edit1" };
+    QTest::newRow("Shift+Tab") << false << QStringList { "Button3" };
+}
+
+void TestForm1::startLeavesTheFocusWithNoControl()
+{
+    QFETCH(bool, forwards);
+    QFETCH(QStringList, reached);
+    QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
+
+    // A pupil on «Начать» presses Space, then Space again before looking.
+    pupil->button("Button2")->setFocus(Qt::TabFocusReason);
+    pupil->press(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    pupil->press(Qt::Key_Space);
+    verifySituation(Situation::RunningEmpty);
+
+    for (const QString& name : reached) {
+        if (forwards)
+            pupil->press(Qt::Key_Tab);
+        else
+            pupil->press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+void TestForm1::undoCannotBringBackWhatAHandlerReplaced()
+{
+    QLineEdit* field = pupil->edit();
+    pupil->start();
+    pupil->type("12");
+    pupil->answer();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), "");
+    QVERIFY(!pupil->button("Button1")->isEnabled());
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    QVERIFY(!menu->actions().constFirst()->isEnabled());
+
+    pupil->type("3");
+    pupil->finish();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), "ОТВЕТ");
+    QCOMPARE(pupil->caption("Label3"), "всего примеров 1");
+}
+
+void TestForm1::settingTheFieldToItsOwnTextChangesNothing()
+{
+    QLineEdit* field = pupil->edit();
+    field->setSelection(1, 3);
+    QSignalSpy changes(field, &QLineEdit::textChanged);
+    for (int finish = 0; finish < 2; ++finish) {
+        pupil->finish();
+        QCOMPARE(field->selectedText(), "ТВЕ");
+        QCOMPARE(field->cursorPosition(), 4);
+    }
+    QCOMPARE(changes.count(), 0);
+}
+
+void TestForm1::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Situation>("after");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("Return on «Начать»")
+        << "Button2" << int(Qt::Key_Return) << Situation::RunningEmpty << "всего примеров 0";
+    QTest::newRow("keypad Enter on «Начать»")
+        << "Button2" << int(Qt::Key_Enter) << Situation::RunningEmpty << "всего примеров 0";
+    QTest::newRow("Return on «Ответить»")
+        << "Button1" << int(Qt::Key_Return) << Situation::RunningEmpty << "всего примеров 2";
+    QTest::newRow("Return on «Закончить»")
+        << "Button3" << int(Qt::Key_Return) << Situation::Finished << "всего примеров 1";
+}
+
+void TestForm1::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(Situation, after);
+    QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
+
+    // A drill one answer in, with something typed, unless the drill is still to start.
+    if (button != "Button2") {
+        pupil->start();
+        pupil->type("5");
+        pupil->answer();
+        pupil->type("5");
+    }
+    QPushButton* focused = pupil->button(qPrintable(button));
+    focused->setFocus(Qt::TabFocusReason);
+    pupil->press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    verifySituation(after);
+    QTEST(pupil->caption("Label3"), "total");
+}
+
+void TestForm1::toolkitTextsAreRussian()
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(translations + "/qtbase_ru.qm"),
+        "Qt's Russian translations (qt6-translations-l10n) are not installed");
+    const std::unique_ptr<QMenu> menu(pupil->edit()->createStandardContextMenu());
+    QStringList items;
+    // After a tab comes the shortcut, written in key names.
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    QVERIFY(items.size() >= 7);
+    for (const QString& item : items)
+        QVERIFY2(!item.contains(QRegularExpression("[A-Za-z]")), qPrintable(items.join(", ")));
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast is measured for readability.
+double Luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+        + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast between the commonest colour of an area, its background, and the colour
+// furthest from it, the strokes of its text.
+double TextContrast(const QImage& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    QRgb background = counts.begin().key();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > counts[background])
+            background = it.key();
+    const double back = Luminance(background);
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const double stroke = Luminance(it.key());
+        best = std::max(best, (std::max(back, stroke) + 0.05) / (std::min(back, stroke) + 0.05));
+    }
+    return best;
+}
+
+} // namespace
+
+// Some desktop styles draw no shape behind a tab, so its caption lies on the window itself.
+class ShapelessTabsStyle : public QProxyStyle {
+public:
+    ShapelessTabsStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    { }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element != CE_TabBarTabShape)
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+void TestForm1::tabCaptionsStayBlackOnTheSkyBlue_data()
+{
+    QTest::addColumn<bool>("shapelessTabs");
+    QTest::newRow("tabs drawn as shapes") << false;
+    QTest::newRow("tabs drawn on the window") << true;
+}
+
+void TestForm1::tabCaptionsStayBlackOnTheSkyBlue()
+{
+    QFETCH(bool, shapelessTabs);
+    // A desktop with a dark colour scheme: light text on dark controls.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark;
+    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base })
+        dark.setColor(role, QColor(45, 45, 45));
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    if (shapelessTabs)
+        QApplication::setStyle(new ShapelessTabsStyle);
+    pupil = std::make_unique<FormDriver>();
+
+    QTabBar* tabs = pupil->pages()->tabBar();
+    const QImage row = tabs->grab().toImage();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(desktop);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const double contrast = TextContrast(row.copy(tabs->tabRect(tab)));
+        QVERIFY2(contrast >= 4.5,
+            qPrintable(QStringLiteral("«%1»: contrast %2").arg(tabs->tabText(tab)).arg(contrast)));
+    }
+    // The pages themselves keep the desktop's colours.
+    QCOMPARE(pupil->label("Label3")->palette().color(QPalette::WindowText), QColor(230, 230, 230));
 }
 
 QTEST_MAIN(TestForm1)

@@ -3,9 +3,14 @@
 
 #include "form1.h"
 
+#include "fittotext.h"
 #include "modes.h"
+#include "placement.h"
 #include "statuslines.h"
 #include "ui_form1.h"
+
+#include <QScreen>
+#include <QTabBar>
 
 // The icon is compiled in as the XPM array it is: read from a file, it would make Qt scan
 // and load its image-format plugins before the window could open.
@@ -21,6 +26,59 @@ const QString examplePlaceholder = QStringLiteral("пример");
 constexpr int settingsPage = 1;
 constexpr int creditsPage = 2;
 
+constexpr QPoint designedPlace(321, 162);
+// The window as designed, frame included, until the window manager tells its real frame.
+constexpr QSize designedFrame(753, 539);
+
+// The design face first; where it is missing, the face with Arial's metrics, the closest to
+// the design's widths on Linux; then whatever sans face the desktop has.
+void UseDesignFace(QWidget& form)
+{
+    QFont face = form.font();
+    face.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans") });
+    face.setStyleHint(QFont::SansSerif);
+    form.setFont(face);
+}
+
+// The tab row lies on the window's own sky blue, and some styles draw their tabs straight on
+// it, others from the palette's button colour. Both are the sky blue here, and the captions
+// keep the design's black, so no desktop style can turn them light or grey over it.
+void KeepTabsOnSkyBlue(QTabWidget& pages)
+{
+    QTabBar& tabs = *pages.tabBar();
+    QPalette palette = tabs.palette();
+    const QColor skyBlue = palette.color(QPalette::Window);
+    for (const auto role : { QPalette::Button, QPalette::Window })
+        palette.setColor(role, skyBlue);
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        palette.setColor(role, Qt::black);
+    tabs.setPalette(palette);
+}
+
+QPoint PlaceOnScreen(const QWidget& window, const QSize& frame)
+{
+    const QScreen* screen = window.screen();
+    return screen ? PlaceWindow(screen->availableGeometry(), frame, designedPlace) : designedPlace;
+}
+
+// A disabled button gives the keyboard focus up to no control at all. Qt would hand it on to
+// the next control, and a second Space on «Начать» would then press «Закончить».
+void SetEnabled(QPushButton& button, bool enabled)
+{
+    if (!enabled && button.hasFocus())
+        button.clearFocus();
+    button.setEnabled(enabled);
+}
+
+// The handlers' way of setting the answer field: a text equal to the present one changes
+// nothing, not even the cursor or the selection; any other leaves no undo step behind, so
+// Ctrl+Z cannot bring back an answer that was already judged.
+void SetText(QLineEdit& edit, const QString& text)
+{
+    if (edit.text() != text)
+        edit.setText(text);
+}
+
 } // namespace
 
 TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
@@ -31,8 +89,8 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     ui->setupUi(this);
-    // The form description keeps only the size of a top-level window, not where it opens.
-    move(321, 162);
+    UseDesignFace(*this);
+    KeepTabsOnSkyBlue(*ui->PageControl1);
     setWindowIcon(QPixmap(tsifryanka));
 
     QStringList captions;
@@ -41,9 +99,9 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     ui->RadioGroup1->addItems(captions);
     ui->RadioGroup1->setItemIndex(0);
 
-    // The form's sizes were measured for another font; fit the labels to this one.
-    for (AutoSizeLabel* label : findChildren<AutoSizeLabel*>())
-        label->adjustSize();
+    FitToText(*this);
+    // The form description keeps only the size of a top-level window, not where it opens.
+    move(PlaceOnScreen(*this, designedFrame));
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -58,7 +116,7 @@ void TForm1::Button1Click()
     drill.Judge(ui->Edit1->text().toStdString());
     ui->Label3->setCaption(Q(TotalLine(drill)));
     ui->Label5->setCaption(Q(WrongLine(drill)));
-    ui->Edit1->clear();
+    SetText(*ui->Edit1, QString());
     ui->Label6->setCaption(Q(TimeLine(drill.ElapsedSeconds(ticks()))));
     ui->Label4->setCaption(Q(RightLine(drill)));
     ShowNextExercise();
@@ -67,26 +125,24 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    ui->Button2->setEnabled(false);
-    ui->PageControl1->setTabVisible(settingsPage, false);
-    ui->PageControl1->setTabVisible(creditsPage, false);
+    SetEnabled(*ui->Button2, false);
+    ShowOtherPages(false);
     drill.Start(ticks());
     ShowCounters(TimeAtStartLine());
-    ui->Edit1->clear();
+    SetText(*ui->Edit1, QString());
     ShowNextExercise();
 }
 
 void TForm1::Button3Click()
 {
     ShowCounters(TimeLine(drill.ElapsedSeconds(ticks())));
-    ui->Edit1->setText(answerPlaceholder);
+    SetText(*ui->Edit1, answerPlaceholder);
     ui->Label1->setCaption(examplePlaceholder);
-    ui->Button2->setEnabled(true);
-    ui->PageControl1->setTabVisible(settingsPage, true);
-    ui->PageControl1->setTabVisible(creditsPage, true);
+    SetEnabled(*ui->Button2, true);
+    ShowOtherPages(true);
 }
 
-void TForm1::Edit1Change(const QString& text) { ui->Button1->setEnabled(!text.isEmpty()); }
+void TForm1::Edit1Change(const QString& text) { SetEnabled(*ui->Button1, !text.isEmpty()); }
 
 void TForm1::ShowCounters(const std::string& timeLine)
 {
@@ -103,4 +159,27 @@ void TForm1::ShowNextExercise()
         drill.Current = std::move(*exercise);
         ui->Label1->setCaption(Q(drill.Current.Text));
     }
+}
+
+// A hidden tab must be out of reach too: Ctrl+Tab, the arrow keys and the wheel pass over
+// disabled tabs, but not over hidden ones.
+void TForm1::ShowOtherPages(bool shown)
+{
+    for (const int page : { settingsPage, creditsPage }) {
+        ui->PageControl1->setTabVisible(page, shown);
+        ui->PageControl1->setTabEnabled(page, shown);
+    }
+}
+
+// Once the window manager has framed the window, its real frame decides whether the window
+// still fits where it was put; after that the window stays wherever it is moved.
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (placedInItsFrame || frameGeometry().size() == size())
+        return;
+    placedInItsFrame = true;
+    const QPoint place = PlaceOnScreen(*this, frameGeometry().size());
+    if (place != pos())
+        move(place);
 }

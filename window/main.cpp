@@ -1,35 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "displayprobe.h"
 #include "form1.h"
+#include "toolkittranslations.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-// Without a display Qt aborts with a page of plugin advice; a pupil's teacher needs one line.
-bool DisplayNamed() { return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    if (!DisplayNamed()) {
-        std::fputs("tsifryanka: no graphical display to open the window on "
-                   "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+    // Without a display Qt aborts with a page of plugin advice; a pupil's teacher needs one line.
+    if (!PlatformChosen(argc, argv) && !DisplayAnswers()) {
+        std::fputs("tsifryanka: no graphical display answers to open the window on "
+                   "(check DISPLAY or WAYLAND_DISPLAY)\n",
             stderr);
         return EXIT_FAILURE;
     }
 
     QApplication application(argc, argv);
+    InstallToolkitTranslations(application);
     // Lets docks and task bars match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tsifryanka.Tsifryanka"));
     TForm1 Form1;

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where a window's frame opens: at its designed place whenever the whole frame fits the
+// screen's available area there; otherwise moved up and left just enough to fit, but never
+// past the area's top-left corner. The window is never made smaller.
+QPoint PlaceWindow(const QRect& available, const QSize& frame, const QPoint& designed);

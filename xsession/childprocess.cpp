@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "childprocess.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv,
+    const std::map<std::string, std::string>& variables, const std::string& output)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const char* equals = std::strchr(*entry, '=');
+        if (!equals || !variables.count(std::string(*entry, std::size_t(equals - *entry))))
+            entries.emplace_back(*entry);
+    }
+    for (const auto& [name, value] : variables)
+        entries.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+
+    const std::string sink = output.empty() ? "/dev/null" : output;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(
+        &actions, 1, sink.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    if (posix_spawn(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+bool ChildProcess::running()
+{
+    if (pid <= 0)
+        return false;
+    // Reaped here, the group id stays reserved only while a helper of the group lives on,
+    // so the destructor still reaches those helpers and nothing else.
+    if (waitpid(pid, nullptr, WNOHANG) == pid)
+        reaped = true;
+    return !reaped;
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (pid <= 0)
+        return;
+    kill(-pid, SIGTERM);
+    if (!reaped)
+        waitpid(pid, nullptr, 0);
+    // Helpers of the group that ignore SIGTERM or take long over it are not left behind.
+    for (int tries = 0; tries < 50 && kill(-pid, 0) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(-pid, SIGKILL);
+}

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "childprocess.h"
+
+#include <string>
+
+// Openbox managing the windows of an X display, for as long as the object lives.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display);
+
+    // True once the manager has announced itself on the root window.
+    bool ready() const { return managing; }
+
+private:
+    ChildProcess openbox;
+    bool managing = false;
+};

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <thread>
 
 namespace {
 
@@ -72,6 +73,65 @@ xcb_window_t XClient::waitForMappedWindow(
             return mapped->window;
     }
     return XCB_WINDOW_NONE;
+}
+
+std::vector<std::uint32_t> XClient::cardinals(
+    xcb_window_t window, const char* property, xcb_atom_t type)
+{
+    Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, atom(property), type, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return { values, values + xcb_get_property_value_length(reply.get()) / 4 };
+}
+
+xcb_window_t XClient::waitForManagedWindow(
+    const std::string& wanted, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (connected() && std::chrono::steady_clock::now() < deadline) {
+        for (const xcb_window_t client : cardinals(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW))
+            if (title(client) == wanted)
+                return client;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return XCB_WINDOW_NONE;
+}
+
+XClient::Geometry XClient::frame(xcb_window_t window)
+{
+    Geometry client = geometry(window);
+    Owned<xcb_translate_coordinates_reply_t> onRoot(xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr));
+    if (onRoot) {
+        client.left = onRoot->dst_x;
+        client.top = onRoot->dst_y;
+    }
+    const auto extents = cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (extents.size() != 4)
+        return client;
+    const int left = int(extents[0]), right = int(extents[1]);
+    const int top = int(extents[2]), bottom = int(extents[3]);
+    return { client.left - left, client.top - top, client.width + left + right,
+        client.height + top + bottom };
+}
+
+std::vector<std::string> XClient::windowClass(xcb_window_t window)
+{
+    Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024), nullptr));
+    if (!reply)
+        return {};
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    std::vector<std::string> names;
+    const char* end = text + xcb_get_property_value_length(reply.get());
+    for (const char* name = text; name < end;) {
+        const std::size_t length = strnlen(name, std::size_t(end - name));
+        names.emplace_back(name, length);
+        name += length + 1;
+    }
+    return names;
 }
 
 XClient::Geometry XClient::geometry(xcb_window_t window)

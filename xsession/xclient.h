@@ -24,6 +24,11 @@ public:
     // XCB_WINDOW_NONE when none is mapped in time. Event-driven: it sleeps in poll().
     xcb_window_t waitForMappedWindow(const std::string& title, std::chrono::milliseconds timeout);
 
+    // The first client with this title that a window manager lists as managed, or
+    // XCB_WINDOW_NONE when none is listed in time. A managed window maps inside the
+    // manager's frame, where the root does not see it map.
+    xcb_window_t waitForManagedWindow(const std::string& title, std::chrono::milliseconds timeout);
+
     struct Geometry {
         int left = 0;
         int top = 0;
@@ -31,6 +36,12 @@ public:
         int height = 0;
     };
     Geometry geometry(xcb_window_t window);
+    // Where the window manager's frame around a client lies on the screen, from the frame
+    // extents the manager publishes; the client's own place where it publishes none.
+    Geometry frame(xcb_window_t window);
+
+    // The two names of WM_CLASS: the instance, then the class.
+    std::vector<std::string> windowClass(xcb_window_t window);
 
     // The pixels of a rectangle of the window, as the server holds them.
     std::vector<std::uint8_t> pixels(xcb_window_t window, int left, int top, int width, int height);
@@ -43,6 +54,8 @@ public:
 
 private:
     xcb_atom_t atom(const char* name);
+    std::vector<std::uint32_t> cardinals(
+        xcb_window_t window, const char* property, xcb_atom_t type);
     std::string title(xcb_window_t window);
 
     xcb_connection_t* x = nullptr;

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-XServer::XServer(const std::string& xvfb)
+XServer::XServer(const std::string& xvfb, const std::string& screen)
 {
     int report[2];
     if (pipe(report) != 0)
@@ -19,7 +19,7 @@ XServer::XServer(const std::string& xvfb)
     // -displayfd: the server takes the first free display and writes its number there.
     const std::string fd = std::to_string(report[1]);
     const char* argv[] = { xvfb.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen",
-        "0", "1280x1024x24", nullptr };
+        "0", screen.c_str(), nullptr };
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, report[0]);

@@ -6,10 +6,11 @@
 #include <string>
 #include <sys/types.h>
 
-// An Xvfb server on a display it picks itself, for as long as the object lives.
+// An Xvfb server on a display it picks itself, for as long as the object lives. The screen
+// is given as Xvfb takes it: WIDTHxHEIGHTxDEPTH.
 class XServer {
 public:
-    explicit XServer(const std::string& xvfb);
+    explicit XServer(const std::string& xvfb, const std::string& screen = "1280x1024x24");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -59,6 +60,8 @@ private slots:
     void tabsReturnInPageOrder();
     void screenReaderReadsWhatThePupilSees();
     void menuIconIsTheWindowIcon();
+    void textsShowWhole_data();
+    void textsShowWhole();
     void tabKeyGoesThroughTheControlsInOrder();
     void hiddenPagesStayOutOfReach_data();
     void hiddenPagesStayOutOfReach();
@@ -434,6 +437,86 @@ void TestForm1::menuIconIsTheWindowIcon()
     const QImage menu = QImage(menuIcon).convertToFormat(QImage::Format_ARGB32);
     const QImage window = pupil->window().windowIcon().pixmap(QSize(32, 32)).toImage();
     QCOMPARE(menu, window.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestForm1::textsShowWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+
+    for (const char* button : { "Button1", "Button2", "Button3" })
+        QTest::newRow(button) << button << QString();
+    for (int mode = 0; mode < 9; ++mode)
+        QTest::addRow("mode %d", mode) << QStringLiteral("mode %1").arg(mode) << QString();
+    QTest::newRow("mode list title") << "RadioGroup1" << QString();
+    for (int tab = 0; tab < 3; ++tab)
+        QTest::addRow("tab %d", tab) << QStringLiteral("tab %1").arg(tab) << QString();
+    QTest::newRow("answer field") << "Edit1" << QString();
+    QTest::newRow("credits") << "Label2" << QString();
+    // The labels with the captions of the design and the longest that a long drill brings.
+    const std::pair<const char*, const char*> captions[] = { { "Label1", "Пример" },
+        { "Label1", "пример" }, { "Label1", "100:10" }, { "Label3", "Всего" },
+        { "Label4", "Верно" }, { "Label5", "Ошибок" }, { "Label6", "Время" },
+        { "Label3", "всего примеров 99999" }, { "Label4", "решено верно  99999" },
+        { "Label5", "решено с ошибкой 99999" }, { "Label6", "потрачено времени 99999 сек" } };
+    for (const auto& [label, caption] : captions)
+        QTest::addRow("%s «%s»", label, caption) << label << QString::fromUtf8(caption);
+}
+
+void TestForm1::textsShowWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    qInfo("face: %s", qPrintable(QFontInfo(pupil->window().font()).family()));
+
+    QTabBar* tabs = pupil->pages()->tabBar();
+    const auto within = [](const QWidget* widget) {
+        return widget->parentWidget()->rect().contains(widget->geometry());
+    };
+    if (control.startsWith("tab ")) {
+        const int tab = control.mid(4).toInt();
+        QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
+        QVERIFY(
+            tabs->tabRect(tab).width() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+        // Tabs are squeezed, and their captions elided, only when the row is short of room.
+        QVERIFY(tabs->width() >= tabs->sizeHint().width());
+        QVERIFY(within(tabs));
+        return;
+    }
+    if (control.startsWith("mode ")) {
+        pupil->showPage(1);
+        QRadioButton* item = pupil->modeItems().at(control.mid(5).toInt());
+        QVERIFY(item->width() >= item->sizeHint().width());
+        QVERIFY(within(item));
+        QVERIFY(within(item->parentWidget()));
+        return;
+    }
+    pupil->showPage(control == "RadioGroup1" ? 1 : control == "Label2" ? 2 : 0);
+    QWidget* widget = pupil->child<QWidget>(qPrintable(control));
+    QVERIFY2(within(widget), qPrintable(control));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QVERIFY(button->height() >= button->sizeHint().height());
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        QVERIFY(group->width() >= group->minimumSizeHint().width());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // A text too long for its field scrolls: going to its end moves it under the cursor.
+        edit->setCursorPosition(0);
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        edit->end(false);
+        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        QCOMPARE(end - start, edit->fontMetrics().horizontalAdvance(edit->text()));
+        QVERIFY(end < edit->width());
+    } else if (auto* label = qobject_cast<AutoSizeLabel*>(widget)) {
+        label->setCaption(caption);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(caption));
+        QVERIFY(label->height() >= label->fontMetrics().height());
+        QVERIFY2(
+            within(label), qPrintable(QStringLiteral("ends at %1").arg(label->geometry().right())));
+    } else if (auto* credits = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(credits->width(), 633);
+        QVERIFY(credits->height() >= credits->heightForWidth(credits->width()));
+    }
 }
 
 void TestForm1::tabKeyGoesThroughTheControlsInOrder()

@@ -17,11 +17,14 @@ ensure_packages() {
     echo "Installing ${missing[*]}" >&2
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+        apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
-# The packages the program needs to build and run.
-build_packages=(cmake ninja-build g++ qt6-base-dev)
+# The packages the program needs to build and run: the window's face and Qt's own Russian
+# texts are only recommended by what else is installed, so they are named here.
+build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2
+    qt6-translations-l10n)
 
 # configure_and_build BUILD_DIR [CMAKE_OPTION...]
 configure_and_build() {

@@ -6,8 +6,10 @@
 #include "formdriver.h"
 #include "seededrandom.h"
 
+#include <QApplication>
 #include <QTest>
 #include <chrono>
+#include <optional>
 #include <random>
 
 namespace {
@@ -35,6 +37,11 @@ struct Model {
     QString timeLine = QStringLiteral("Время");
     int mode = 0;
     int page = 0;
+    // What the field has held since a handler last changed it, that value first: all that
+    // an undo may bring back.
+    QStringList entriesSinceSet { answerPlaceholder };
+    // Where the keyboard focus must be after the last action, when it says.
+    std::optional<QString> focus;
 
     QString elapsedLine(std::uint32_t now) const
     {
@@ -50,6 +57,12 @@ template <class T> QString Differ(const char* what, const T& shown, const T& exp
     QString text;
     QDebug(&text) << what << "shows" << shown << "but the model expects" << expected;
     return text;
+}
+
+QString FocusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("nothing");
 }
 
 // The first place where the window and the model part, or nothing.
@@ -82,6 +95,9 @@ QString Difference(const FormDriver& pupil, const Model& model)
                 counter("Ошибок", "решено с ошибкой ", model.wrong)),
             Differ("Label6", pupil.caption("Label6"), model.timeLine),
             Differ("mode", pupil.modeItems().at(model.mode)->isChecked(), true),
+            Differ("shown page's tab visible",
+                pupil.pages()->isTabVisible(pupil.pages()->currentIndex()), true),
+            model.focus ? Differ("focus", FocusName(), *model.focus) : QString(),
         }) {
         if (!difference.isEmpty())
             return difference;
@@ -106,9 +122,13 @@ public:
     QString act()
     {
         advanceClock();
-        if (model.page != 0)
+        model.focus.reset();
+        if (model.page != 0) {
+            if (pick(5) == 0)
+                return pageKey();
             return pick(4) == 0 || model.page == 2 ? switchTab() : changeMode();
-        switch (pick(16)) {
+        }
+        switch (pick(21)) {
         case 0:
         case 1:
         case 2:
@@ -129,6 +149,16 @@ public:
             return clickFinish();
         case 12:
             return pressEnter();
+        case 13:
+        case 14:
+            return pressOnFocus();
+        case 15:
+            return tabKey();
+        case 16:
+        case 17:
+            return pageKey();
+        case 18:
+            return undo();
         default:
             return switchTab();
         }
@@ -159,25 +189,131 @@ private:
         return text;
     }
 
+    void edited(const QString& entry)
+    {
+        model.entry = entry;
+        model.entriesSinceSet << entry;
+    }
+
+    // A handler that sets the field to the text it holds already changes nothing at all, so
+    // the pupil's own typing before it stays undoable.
+    void setByHandler(const QString& entry)
+    {
+        if (model.entry == entry)
+            return;
+        model.entry = entry;
+        model.entriesSinceSet = QStringList { entry };
+    }
+
+    // Typing replaces the selection, or goes in at the cursor. Where the cursor stands and
+    // what is selected is read from the field: an undo leaves either where it pleases.
+    QString replaceAtCursor(const QString& text, bool eraseBack)
+    {
+        const QLineEdit* field = pupil.edit();
+        qsizetype from = field->cursorPosition();
+        qsizetype length = 0;
+        if (field->hasSelectedText()) {
+            from = field->selectionStart();
+            length = field->selectedText().size();
+        } else if (eraseBack && from > 0) {
+            --from;
+            length = 1;
+        }
+        return model.entry.left(from) + text + model.entry.mid(from + length);
+    }
+
     QString type(const QString& text)
     {
+        const QString entry = replaceAtCursor(text, false);
         pupil.type(text);
-        model.entry += text;
+        edited(entry);
         return QStringLiteral("type «%1»").arg(text);
     }
 
     QString clear()
     {
         pupil.clearAnswerField();
-        model.entry.clear();
+        edited(QString());
         return QStringLiteral("clear");
     }
 
     QString backspace()
     {
+        const QString entry = replaceAtCursor(QString(), true);
         QTest::keyClick(pupil.edit(), Qt::Key_Backspace);
-        model.entry.chop(1);
+        edited(entry);
         return QStringLiteral("backspace");
+    }
+
+    // Ctrl+Z may take the pupil's own typing back, never what a handler replaced.
+    QString undo()
+    {
+        QTest::keyClick(pupil.edit(), Qt::Key_Z, Qt::ControlModifier);
+        const QString now = pupil.edit()->text();
+        if (model.entriesSinceSet.contains(now))
+            model.entry = now;
+        return QStringLiteral("Ctrl+Z");
+    }
+
+    // Return, keypad Enter or Space on whatever holds the focus: a focused button is pressed,
+    // Space in the field is a blank typed, anything else does nothing.
+    QString pressOnFocus()
+    {
+        static const std::pair<int, const char*> keys[] = { { Qt::Key_Return, "Return" },
+            { Qt::Key_Enter, "Enter" }, { Qt::Key_Space, "Space" } };
+        const auto& [key, name] = keys[pick(3)];
+        const QString on = FocusName();
+        const QString spaced = replaceAtCursor(QStringLiteral(" "), false);
+        pupil.press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        const QString done = QStringLiteral("%1 on %2").arg(name, on);
+        if (on == "Button1")
+            return done + answerGiven();
+        if (on == "Button2")
+            return done + started();
+        if (on == "Button3")
+            return done + finished();
+        if (on == "Edit1" && key == Qt::Key_Space)
+            edited(spaced);
+        return done;
+    }
+
+    QString tabKey()
+    {
+        const bool forwards = pick(2);
+        if (forwards)
+            pupil.press(Qt::Key_Tab);
+        else
+            pupil.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        return QStringLiteral("%1 to %2").arg(forwards ? "Tab" : "Shift+Tab", FocusName());
+    }
+
+    // The ways from one page to another besides a click on its tab. During a drill none may
+    // lead off the drill page; otherwise any may lead to any page whose tab is shown.
+    QString pageKey()
+    {
+        static const char* const names[]
+            = { "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PageDown", "Right on the tabs", "wheel" };
+        const int way = pick(int(std::size(names)));
+        switch (way) {
+        case 0:
+            pupil.press(Qt::Key_Tab, Qt::ControlModifier);
+            break;
+        case 1:
+            pupil.press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case 2:
+            pupil.press(Qt::Key_PageDown, Qt::ControlModifier);
+            break;
+        case 3:
+            pupil.pages()->tabBar()->setFocus(Qt::TabFocusReason);
+            pupil.press(Qt::Key_Right);
+            break;
+        default:
+            pupil.wheelOverTabs(pick(2) ? 1 : -1);
+        }
+        if (!model.running)
+            model.page = pupil.pages()->currentIndex();
+        return QStringLiteral("%1 to page %2").arg(names[way]).arg(pupil.pages()->currentIndex());
     }
 
     QString pressEnter()
@@ -189,8 +325,13 @@ private:
     QString clickAnswer()
     {
         pupil.answer();
+        return QStringLiteral("click") + answerGiven();
+    }
+
+    QString answerGiven()
+    {
         if (model.entry.isEmpty())
-            return QStringLiteral("answer (disabled)");
+            return QStringLiteral(" answer (disabled)");
         ++model.total;
         ++answered;
         if (model.entry == QString::number(model.answer)) {
@@ -200,34 +341,46 @@ private:
             ++model.wrong;
         }
         model.countersShown = true;
-        model.entry.clear();
+        setByHandler(QString());
         model.timeLine = model.elapsedLine(pupil.now);
-        return QStringLiteral("answer at %1").arg(pupil.now) + takeExample();
+        model.focus = QStringLiteral("Edit1");
+        return QStringLiteral(" answer at %1").arg(pupil.now) + takeExample();
     }
 
     QString clickStart()
     {
         pupil.start();
+        return QStringLiteral("click") + started();
+    }
+
+    QString started()
+    {
         if (model.running)
-            return QStringLiteral("start (disabled)");
+            return QStringLiteral(" start (disabled)");
         model.running = true;
         model.startMark = pupil.now;
         model.total = model.right = model.wrong = 0;
         model.countersShown = true;
         model.timeLine = QStringLiteral("потрачено времени 0");
-        model.entry.clear();
-        return QStringLiteral("start at %1").arg(pupil.now) + takeExample();
+        setByHandler(QString());
+        model.focus = QStringLiteral("nothing");
+        return QStringLiteral(" start at %1").arg(pupil.now) + takeExample();
     }
 
     QString clickFinish()
     {
         pupil.finish();
+        return QStringLiteral("click") + finished();
+    }
+
+    QString finished()
+    {
         model.countersShown = true;
         model.timeLine = model.elapsedLine(pupil.now);
-        model.entry = answerPlaceholder;
+        setByHandler(answerPlaceholder);
         model.example = Model::Example::Finished;
         model.running = false;
-        return QStringLiteral("finish at %1").arg(pupil.now);
+        return QStringLiteral(" finish at %1").arg(pupil.now);
     }
 
     QString switchTab()
@@ -296,6 +449,7 @@ void TestFormModel::windowFollowsTheModel()
 
     SeededRandom numbers(seed);
     FormDriver pupil(numbers);
+    QVERIFY(QTest::qWaitForWindowActive(&pupil.window()));
     pupil.now = 0xFFFFFFFFu - 20'000;
     Model model;
     RandomPupil random(seed, pupil, model);

@@ -68,6 +68,7 @@ grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
 grep -q 'GNU_RELRO' <<<"$segments" || fail "no RELRO segment"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
 if grep -q '\.symtab' <<<"$sections"; then fail "the binary is not stripped"; fi
+if grep -q '\.comment' <<<"$sections"; then fail "the compilers' notes are left in the binary"; fi
 
 # Start it as the desktop would: the command from the entry's Exec, found on the PATH.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")

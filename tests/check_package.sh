@@ -1,34 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package with the README's command and inspects it: its dependencies,
-# its files, a hardened and stripped binary, and that the program starts from its entry.
-# Usage: check_package.sh X11_TEST
+# Inspects the Debian package the README's command made: its relations, its files, one
+# version and release day throughout, a hardened and stripped binary, and that the program
+# starts from its entry.
+# Usage: check_package.sh PACKAGE_BUILD_DIR X11_TEST
 set -euo pipefail
-x11_test=$1
-here=$(cd "$(dirname "$0")" && pwd)
+debs=("$1"/*.deb)
+deb=${debs[0]}
+x11_test=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-deb=$(bash "$here/../tools/package" "$work/build")
 echo "package: $deb"
-info=$(dpkg-deb --field "$deb" Depends)
-echo "Depends: $info"
-for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
-    grep -q "\b$needed\b" <<<"$info" || fail "Depends lacks $needed"
+# Debian 13 renamed some libraries with a t64 suffix for its 64-bit time; either name does.
+has() { grep -Eq "(^|, )$2(t64)?( |,|$)" <<<"$1"; }
+depends=$(dpkg-deb --field "$deb" Depends)
+recommends=$(dpkg-deb --field "$deb" Recommends)
+echo "Depends: $depends"
+echo "Recommends: $recommends"
+for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
+    has "$depends" "$needed" || fail "Depends lacks $needed"
+done
+for wanted in qt6-translations-l10n qt6-wayland; do
+    has "$recommends" "$wanted" || fail "Recommends lacks $wanted"
 done
 
 contents=$(dpkg-deb --contents "$deb")
 id=io.github.tsifryanka.Tsifryanka
 for file in usr/bin/tsifryanka usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/32x32/apps/$id.png \
-    usr/share/icons/hicolor/scalable/apps/$id.svg; do
+    usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/tsifryanka/copyright \
+    usr/share/doc/tsifryanka/changelog.gz usr/share/man/man1/tsifryanka.1.gz \
+    usr/share/man/ru/man1/tsifryanka.1.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
 done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+
+# The version and the day of the release are set once, in the build; every document that
+# names them must agree with the package.
+version=$(dpkg-deb --field "$deb" Version)
+changelog=$(zcat "$root/usr/share/doc/tsifryanka/changelog.gz" | dpkg-parsechangelog --file -)
+[ "$(sed -n 's/^Version: //p' <<<"$changelog")" = "$version" ] || fail "changelog is not $version"
+day=$(date --utc --date="$(sed -n 's/^Date: //p' <<<"$changelog")" +%F)
+release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml")
+[ "$release" = "<release version=\"$version\" date=\"$day\"" ] \
+    || fail "metainfo has $release, not $version of $day"
+for page in man1 ru/man1; do
+    heading=$(zcat "$root/usr/share/man/$page/tsifryanka.1.gz" | grep '^\.TH ')
+    [[ $heading == ".TH TSIFRYANKA 1 $day \"tsifryanka $version\" "* ]] \
+        || fail "$page/tsifryanka.1 is headed $heading, not $version of $day"
+done
+
 binary=$root/usr/bin/tsifryanka
 # Each listing is read whole: grep -q stopping early would break readelf's pipe.
 header=$(readelf -h "$binary")
@@ -42,9 +68,10 @@ grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
 grep -q 'GNU_RELRO' <<<"$segments" || fail "no RELRO segment"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
 if grep -q '\.symtab' <<<"$sections"; then fail "the binary is not stripped"; fi
+if grep -q '\.comment' <<<"$sections"; then fail "the compilers' notes are left in the binary"; fi
 
 # Start it as the desktop would: the command from the entry's Exec, found on the PATH.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")
 TSIFRYANKA_PROGRAM=$(PATH=$root/usr/bin command -v "$command") "$x11_test" >/dev/null \
     || fail "the packaged program did not start and close cleanly"
-echo "package is complete, hardened and starts"
+echo "package is complete, of one version, hardened and starts"

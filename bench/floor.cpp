@@ -30,7 +30,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Цифрянка"));
-    window.setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    QFont face(QStringLiteral("Liberation Sans"), 8);
+    face.setStyleHint(QFont::SansSerif);
+    window.setFont(face);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(166, 202, 240));
     window.setPalette(palette);

@@ -9,6 +9,7 @@
 #include "statuslines.h"
 #include "ui_form1.h"
 
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTabBar>
 
@@ -31,11 +32,16 @@ constexpr QPoint designedPlace(321, 162);
 constexpr QSize designedFrame(753, 539);
 
 // The design face first; where it is missing, the face with Arial's metrics, the closest to
-// the design's widths on Linux; then whatever sans face the desktop has.
+// the design's widths on Linux; then whatever sans face the desktop has. A missing face that is
+// named anyway sends Qt looking for substitutes at start-up, so it is named only when present.
 void UseDesignFace(QWidget& form)
 {
+    const QString designFace = QStringLiteral("MS Sans Serif");
+    QStringList faces { QStringLiteral("Liberation Sans") };
+    if (QFontDatabase::families().contains(designFace))
+        faces.prepend(designFace);
     QFont face = form.font();
-    face.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans") });
+    face.setFamilies(faces);
     face.setStyleHint(QFont::SansSerif);
     form.setFont(face);
 }

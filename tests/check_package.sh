@@ -14,17 +14,19 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 echo "package: $deb"
-# Debian 13 renamed some libraries with a t64 suffix for its 64-bit time; either name does.
-has() { grep -Eq "(^|, )$2(t64)?( |,|$)" <<<"$1"; }
 depends=$(dpkg-deb --field "$deb" Depends)
 recommends=$(dpkg-deb --field "$deb" Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
-for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
-    has "$depends" "$needed" || fail "Depends lacks $needed"
+# A relation field as one package name a line, without versions.
+names() { sed 's/ *([^)]*)//g; s/ *, */\n/g' <<<"$1"; }
+depends_on() { grep -qxF "$1" <<<"$(names "$depends")" || fail "Depends lacks $1"; }
+# The platform plugins and the window's face are loaded at run time, so no library names them.
+for needed in qt6-qpa-plugins fonts-liberation2; do
+    depends_on "$needed"
 done
 for wanted in qt6-translations-l10n qt6-wayland; do
-    has "$recommends" "$wanted" || fail "Recommends lacks $wanted"
+    grep -qxF "$wanted" <<<"$(names "$recommends")" || fail "Recommends lacks $wanted"
 done
 
 contents=$(dpkg-deb --contents "$deb")
@@ -62,6 +64,13 @@ dynamic=$(readelf -d "$binary")
 segments=$(readelf -lW "$binary")
 symbols=$(readelf --dyn-syms -W "$binary")
 sections=$(readelf -SW "$binary")
+# Every library the program links comes from a package in Depends, under the name this release
+# gives it: libQt6Core.so.6 is in libqt6core6 on Debian 12 and in libqt6core6t64 on Debian 13.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for library in $(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic"); do
+    owner=$(dpkg-query --search "*/$multiarch/$library") || fail "no package holds $library"
+    depends_on "$(sed -n '1s/[:,].*//p' <<<"$owner")"
+done
 grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
 grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "no PIE flag"
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
@@ -74,4 +83,16 @@ if grep -q '\.comment' <<<"$sections"; then fail "the compilers' notes are left 
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")
 TSIFRYANKA_PROGRAM=$(PATH=$root/usr/bin command -v "$command") "$x11_test" >/dev/null \
     || fail "the packaged program did not start and close cleanly"
+
+# On a system made only to be tested (tools/test-in-chroot sets this), install the package as
+# the README says, with apt pulling in what it depends on, and start the program it installed.
+if [ "${TSIFRYANKA_INSTALL_PACKAGE:-}" = apt ]; then
+    chmod 755 "$work" # apt reads the file as its own user
+    trap 'dpkg --purge tsifryanka >/dev/null 2>&1; rm -rf "$work"' EXIT
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 "$deb" \
+        >/dev/null || fail "apt could not install the package"
+    TSIFRYANKA_PROGRAM=$(command -v "$command") "$x11_test" >/dev/null \
+        || fail "the installed program did not start and close cleanly"
+    echo "installed with apt: $(dpkg-query -W -f='${Package} ${Version} ${Status}' tsifryanka)"
+fi
 echo "package is complete, of one version, hardened and starts"

@@ -4,23 +4,19 @@
 #include "waylandlog.h"
 
 #include <poll.h>
-#include <regex>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
 
-// A request as weston's "proto" scope logs it:
-// [time][proto] client 0x55d0 rq xdg_toplevel@14.set_title("Цифрянка")
-const std::regex request(R"(\] client (\S+) rq (\w+@\d+)\.(\w+)\((.*)\)$)");
-const std::regex newId(R"(new id (\w+@\d+))");
-const std::regex object(R"((wl_surface@\d+))");
-const std::regex quoted(R"re("(.*)")re");
-
-std::string Match(const std::string& text, const std::regex& pattern)
+// The word that follows marker in text, up to the next of the stop characters.
+std::string After(const std::string& text, const std::string& marker, const char* stop = " ,)")
 {
-    std::smatch match;
-    return std::regex_search(text, match, pattern) ? match[1].str() : std::string();
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + marker.size();
+    return text.substr(from, text.find_first_of(stop, from) - from);
 }
 
 } // namespace
@@ -42,24 +38,29 @@ WaylandLog::~WaylandLog()
 
 bool WaylandLog::read(const std::string& line, const std::string& title)
 {
-    std::smatch match;
-    if (!std::regex_search(line, match, request))
+    // A request as weston's "proto" scope logs it:
+    // [time][proto] client 0x55d0 rq xdg_toplevel@14.set_title("Цифрянка")
+    const std::size_t rq = line.find(" rq ");
+    const std::size_t open = line.find('(', rq);
+    const std::size_t dot = line.rfind('.', open);
+    if (rq == std::string::npos || open == std::string::npos || dot < rq || line.back() != ')')
         return false;
-    const std::string client = match[1].str() + " ";
-    const std::string target = client + match[2].str();
-    const std::string method = match[3].str();
-    const std::string arguments = match[4].str();
+    const std::string client = After(line, " client ") + " ";
+    const std::string target = client + line.substr(rq + 4, dot - rq - 4);
+    const std::string method = line.substr(dot + 1, open - dot - 1);
+    const std::string arguments = line.substr(open + 1, line.size() - open - 2);
+    const auto quoted = [&] { return After(arguments, "\"", "\""); };
 
     if (method == "get_xdg_surface") {
-        surfaceOfXdgSurface[client + Match(arguments, newId)] = client + Match(arguments, object);
+        surfaceOfXdgSurface[client + After(arguments, "new id ")] = client + After(arguments, ", ");
     } else if (method == "get_toplevel") {
-        const std::string toplevel = client + Match(arguments, newId);
+        const std::string toplevel = client + After(arguments, "new id ");
         surfaceOfToplevel[toplevel] = surfaceOfXdgSurface[target];
         toplevels[toplevel] = {};
     } else if (method == "set_title" && toplevels.count(target)) {
-        toplevels[target].title = Match(arguments, quoted);
+        toplevels[target].title = quoted();
     } else if (method == "set_app_id" && toplevels.count(target)) {
-        toplevels[target].appId = Match(arguments, quoted);
+        toplevels[target].appId = quoted();
     } else if (method == "attach") {
         attached[target] = arguments.rfind("nil", 0) != 0;
     } else if (method == "commit" && attached[target]) {

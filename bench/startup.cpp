@@ -198,7 +198,7 @@ int main(int argc, char* argv[])
     XServer server(XVFB_PATH);
     XClient x(server.display());
     Weston compositor(WESTON_PATH);
-    if (server.display().empty() || !x.connected() || compositor.runtimeDir().empty()) {
+    if (server.display().empty() || !x.connected() || !compositor.ready()) {
         std::fprintf(stderr, "no X server or no Wayland compositor\n");
         return 1;
     }

@@ -19,7 +19,7 @@ private slots:
 void TestStartInWayland::windowAppearsNamedAndDrawn()
 {
     Weston compositor(WESTON_PATH);
-    QVERIFY2(!compositor.runtimeDir().empty(), "weston did not start");
+    QVERIFY2(compositor.ready(), "weston did not start");
     WaylandLog log(compositor.protocolLog());
 
     QProcess program;

@@ -3,25 +3,45 @@
 
 #pragma once
 
+#include "childprocess.h"
+
 #include <string>
-#include <sys/types.h>
 
 // A headless weston compositor in a runtime folder of its own, for as long as the object lives.
 // It logs every request its clients make into that folder, for WaylandLog to read.
 class Weston {
 public:
     explicit Weston(const std::string& weston);
-    ~Weston();
-    Weston(const Weston&) = delete;
-    Weston& operator=(const Weston&) = delete;
 
-    // For XDG_RUNTIME_DIR; empty when the compositor did not come up.
-    const std::string& runtimeDir() const { return folder; }
+    // True once the compositor said it takes clients.
+    bool ready() const { return up; }
+    // For XDG_RUNTIME_DIR.
+    const std::string& runtimeDir() const { return folder.path; }
     // For WAYLAND_DISPLAY.
     static constexpr const char* display = "wayland-0";
-    std::string protocolLog() const { return folder + "/weston.log"; }
+    std::string protocolLog() const { return folder.path + "/weston.log"; }
 
 private:
-    pid_t pid = -1;
-    std::string folder;
+    // Made before the compositor starts and removed after it has ended.
+    struct RuntimeFolder {
+        RuntimeFolder();
+        ~RuntimeFolder();
+        RuntimeFolder(const RuntimeFolder&) = delete;
+        RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+        std::string path;
+    };
+    // In the folder: weston's systemd-notify module says READY=1 on it once clients can connect.
+    struct ReadySocket {
+        explicit ReadySocket(const std::string& folder);
+        ~ReadySocket();
+        ReadySocket(const ReadySocket&) = delete;
+        ReadySocket& operator=(const ReadySocket&) = delete;
+        std::string path;
+        int descriptor = -1;
+    };
+
+    RuntimeFolder folder;
+    ReadySocket notify;
+    ChildProcess compositor;
+    bool up = false;
 };

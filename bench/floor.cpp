@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +30,11 @@ template <class Widget> Widget* Place(Widget* widget, QRect geometry, int pointS
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The toolkit's own texts in Russian, as the program has them.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(
+            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Цифрянка"));
     QFont face(QStringLiteral("Liberation Sans"), 8);

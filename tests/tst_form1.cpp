@@ -350,10 +350,12 @@ void TestForm1::answeringBeforeTheFirstStart()
     QCOMPARE(pupil->caption("Label6"), "потрачено времени 3 сек");
     QVERIFY(pupil->shownAnswer() >= 0);
 
+    // Now 0 is judged against the example on display, no longer against the zeroed one.
     pupil->finish();
+    const bool zeroIsRight = pupil->shownAnswer() == 0;
     pupil->edit()->setText("0");
     pupil->answer();
-    QCOMPARE(pupil->caption("Label4"), "решено верно  0");
+    QCOMPARE(pupil->caption("Label4"), zeroIsRight ? "решено верно  1" : "решено верно  0");
     QCOMPARE(pupil->caption("Label3"), "всего примеров 2");
 }
 

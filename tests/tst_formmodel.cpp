@@ -463,11 +463,10 @@ void TestFormModel::windowFollowsTheModel()
     if (!difference.isEmpty()) {
         qWarning().noquote() << "Actions of seed" << seed << "up to the divergence:\n  "
                              << actions.join(QStringLiteral("\n  "));
-        QFAIL(qPrintable(QStringLiteral("seed %1, after action %2 (%3): %4; replay with "
-                                        "FORMMODEL_SEED=%1")
-                             .arg(seed)
-                             .arg(actions.size())
-                             .arg(actions.constLast(), difference)));
+        const QString replay = QStringLiteral("seed %1, after action %2 (%3): %4; replay with "
+                                              "FORMMODEL_SEED=%1");
+        QFAIL(
+            qPrintable(replay.arg(seed).arg(actions.size()).arg(actions.constLast(), difference)));
     }
     QCOMPARE(model.total, model.right + model.wrong);
     qInfo("seed %u: %lld actions, %d answers (%d right)", seed, qlonglong(actions.size()),

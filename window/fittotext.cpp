@@ -35,16 +35,16 @@ QSize RoomForText(const QLineEdit& edit)
 
 } // namespace
 
-void FitToText(QWidget& form)
+void FitToText(QWidget& page)
 {
-    for (auto* button : form.findChildren<QPushButton*>())
+    for (auto* button : page.findChildren<QPushButton*>())
         GrowTo(*button, button->sizeHint());
     // A group's size hint covers its items, laid out in its one column; its minimum, the title.
-    for (auto* group : form.findChildren<QGroupBox*>())
+    for (auto* group : page.findChildren<QGroupBox*>())
         GrowTo(*group, group->sizeHint().expandedTo(group->minimumSizeHint()));
-    for (auto* edit : form.findChildren<QLineEdit*>())
+    for (auto* edit : page.findChildren<QLineEdit*>())
         GrowTo(*edit, RoomForText(*edit));
-    for (auto* label : form.findChildren<QLabel*>()) {
+    for (auto* label : page.findChildren<QLabel*>()) {
         if (qobject_cast<AutoSizeLabel*>(label))
             label->adjustSize();
         else if (label->wordWrap())

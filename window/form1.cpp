@@ -105,7 +105,11 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     ui->RadioGroup1->addItems(captions);
     ui->RadioGroup1->setItemIndex(0);
 
-    FitToText(*this);
+    // The other pages are fitted as they come to the front: laying out their texts before
+    // the window opens would only keep the pupil waiting.
+    FitToText(*ui->iii);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this,
+        [this](int page) { FitToText(*ui->PageControl1->widget(page)); });
     // The form description keeps only the size of a top-level window, not where it opens.
     move(PlaceOnScreen(*this, designedFrame));
 

@@ -7,12 +7,39 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace {
+
+// Whether a process of the group still runs. Helpers whose parent has ended are reaped by
+// whoever adopted them, which in a container may be nobody, so zombies do not count.
+bool GroupRuns(pid_t group)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // The command name in parentheses may hold blanks; the fields after it do not.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0, processGroup = 0;
+        if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     const std::map<std::string, std::string>& variables, const std::string& output)
@@ -39,7 +66,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(
-        &actions, 1, sink.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        &actions, 1, sink.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -70,7 +97,7 @@ ChildProcess::~ChildProcess()
     if (!reaped)
         waitpid(pid, nullptr, 0);
     // Helpers of the group that ignore SIGTERM or take long over it are not left behind.
-    for (int tries = 0; tries < 50 && kill(-pid, 0) == 0; ++tries)
+    for (int tries = 0; tries < 100 && GroupRuns(pid); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(-pid, SIGKILL);
 }

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sessionbus.h"
+
+#include "waitfor.h"
+
+#include <fstream>
+
+SessionBus::SessionBus(const std::string& display, const std::string& directory)
+    : output(directory + "/session-bus.out")
+    // The address goes out only once the bus listens on it.
+    , daemon({ DBUS_DAEMON_PATH, "--session", "--nofork", "--address=unix:dir=" + directory,
+                 "--print-address=1" },
+          { { "DISPLAY", display } }, output)
+{
+    WaitFor(daemon, [this] {
+        std::ifstream printed(output);
+        std::string line;
+        while (std::getline(printed, line))
+            if (line.rfind("unix:", 0) == 0) {
+                listening = line;
+                return true;
+            }
+        return false;
+    });
+}

@@ -6,9 +6,11 @@
 #include "fittotext.h"
 #include "modes.h"
 #include "placement.h"
+#include "spokenexample.h"
 #include "statuslines.h"
 #include "ui_form1.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QTabBar>
@@ -117,6 +119,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    DescribeForScreenReader();
 }
 
 TForm1::~TForm1() = default;
@@ -126,11 +129,17 @@ void TForm1::Button1Click()
     drill.Judge(ui->Edit1->text().toStdString());
     ui->Label3->setCaption(Q(TotalLine(drill)));
     ui->Label5->setCaption(Q(WrongLine(drill)));
-    SetText(*ui->Edit1, QString());
     ui->Label6->setCaption(Q(TimeLine(drill.ElapsedSeconds(ticks()))));
     ui->Label4->setCaption(Q(RightLine(drill)));
     ShowNextExercise();
+    DescribeForScreenReader();
+    // The field takes the focus before it is emptied, which disables the focused button:
+    // so the focus goes from «Ответить» straight to the field, already named anew, with no
+    // stop on the way that a screen reader could take for the end of the move and then
+    // stay silent about the field. Nothing is painted in between, so the pupil sees the
+    // same as with the field emptied first.
     ui->Edit1->setFocus();
+    SetText(*ui->Edit1, QString());
 }
 
 void TForm1::Button2Click()
@@ -141,6 +150,7 @@ void TForm1::Button2Click()
     ShowCounters(TimeAtStartLine());
     SetText(*ui->Edit1, QString());
     ShowNextExercise();
+    DescribeForScreenReader();
 }
 
 void TForm1::Button3Click()
@@ -150,6 +160,12 @@ void TForm1::Button3Click()
     ui->Label1->setCaption(examplePlaceholder);
     SetEnabled(*ui->Button2, true);
     ShowOtherPages(true);
+    DescribeForScreenReader();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Finish leaves the focus where it is, so nothing else would make a screen reader speak.
+    QAccessibleAnnouncementEvent tally(ui->Button3, ui->Button3->accessibleDescription());
+    QAccessible::updateAccessibility(&tally);
+#endif
 }
 
 void TForm1::Edit1Change(const QString& text) { SetEnabled(*ui->Button1, !text.isEmpty()); }
@@ -192,4 +208,17 @@ void TForm1::moveEvent(QMoveEvent* event)
     const QPoint place = PlaceOnScreen(*this, frameGeometry().size());
     if (place != pos())
         move(place);
+}
+
+// A screen reader says the focused control's name and description, not what plain labels
+// show, so the field carries the example and «Закончить» the tally. The full stops make
+// speech pause between the lines.
+void TForm1::DescribeForScreenReader()
+{
+    ui->Edit1->setAccessibleName(SpokenExample(ui->Label1->text()));
+    const QStringList lines { ui->Label3->text(), ui->Label4->text(), ui->Label5->text(),
+        ui->Label6->text() };
+    const QString tally = lines.join(QStringLiteral(". "));
+    ui->Edit1->setAccessibleDescription(tally);
+    ui->Button3->setAccessibleDescription(tally);
 }

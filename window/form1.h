@@ -43,6 +43,7 @@ private:
     void ShowCounters(const std::string& timeLine);
     void ShowNextExercise();
     void ShowOtherPages(bool shown);
+    void DescribeForScreenReader();
 
     std::unique_ptr<Ui::TForm1> ui;
     TickSource ticks;

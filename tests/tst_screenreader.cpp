@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A pupil who cannot see the screen does two drills with the keyboard alone, listening to
+// the screen reader Orca: what Orca says is all the pupil knows of the examples and counts.
+#include "keyboard.h"
+#include "privatehome.h"
+#include "screenreader.h"
+#include "sessionbus.h"
+#include "speechserver.h"
+#include "windowmanager.h"
+#include "xserver.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <X11/keysym.h>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// An example as Orca should say it: digits, and the sign as a Russian word.
+const QRegularExpression spokenExample(
+    QStringLiteral("(\\d+) (плюс|минус|умножить на|разделить на) (\\d+)"));
+
+QString Answer(const QRegularExpressionMatch& example)
+{
+    const int first = example.captured(1).toInt();
+    const int second = example.captured(3).toInt();
+    const QString sign = example.captured(2);
+    if (sign == QStringLiteral("плюс"))
+        return QString::number(first + second);
+    if (sign == QStringLiteral("минус"))
+        return QString::number(first - second);
+    if (sign == QStringLiteral("умножить на"))
+        return QString::number(first * second);
+    return QString::number(first / second);
+}
+
+QString TotalLine(int answers) { return QStringLiteral("всего примеров %1").arg(answers); }
+
+// The pupil's hands on the keyboard and ears on the screen reader. What is heard after a
+// key counts for that key: each press starts listening afresh.
+class BlindPupil {
+public:
+    BlindPupil(Keyboard& keys, ScreenReader& orca)
+        : keys(keys)
+        , orca(orca)
+    { }
+
+    void press(std::uint32_t key, unsigned modifiers = 0)
+    {
+        heardBefore = orca.said().size();
+        keys.press(key, modifiers);
+    }
+
+    void type(const QString& digits) { keys.type(digits.toStdString()); }
+
+    // The first thing said since the last key that matches, waiting for it to be said.
+    QRegularExpressionMatch hear(
+        const QRegularExpression& words, std::chrono::milliseconds wait = 20s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        do {
+            for (const QString& utterance : sinceLastKey()) {
+                const QRegularExpressionMatch match = words.match(utterance);
+                if (match.hasMatch())
+                    return match;
+            }
+            QTest::qWait(50);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return {};
+    }
+
+    bool heard(const QString& words, std::chrono::milliseconds wait = 20s)
+    {
+        return hear(QRegularExpression(QRegularExpression::escape(words)), wait).hasMatch();
+    }
+
+    // Presses the key again and again, as a pupil who knows the window only by ear does,
+    // until Orca names what was looked for. After each press Orca is given until it falls
+    // silent to say where the focus went.
+    bool pressUntilHeard(std::uint32_t key, const QString& words, unsigned modifiers = 0)
+    {
+        for (int presses = 0; presses < 10; ++presses) {
+            press(key, modifiers);
+            const auto pressed = std::chrono::steady_clock::now();
+            auto lastHeard = pressed;
+            std::size_t count = heardBefore;
+            while (!(count > heardBefore && std::chrono::steady_clock::now() - lastHeard > 1500ms)
+                && std::chrono::steady_clock::now() - pressed < 10s) {
+                if (heard(words, 50ms))
+                    return true;
+                if (orca.said().size() != count) {
+                    count = orca.said().size();
+                    lastHeard = std::chrono::steady_clock::now();
+                }
+            }
+        }
+        return false;
+    }
+
+    // All Orca said, for the message of a failed check.
+    QByteArray transcript() const
+    {
+        QStringList lines;
+        for (const std::string& utterance : orca.said())
+            lines << QString::fromStdString(utterance);
+        return lines.join(QStringLiteral("\n  "))
+            .prepend(QStringLiteral("Orca said:\n  "))
+            .toUtf8();
+    }
+
+private:
+    QStringList sinceLastKey() const
+    {
+        QStringList utterances;
+        const std::vector<std::string> all = orca.said();
+        for (std::size_t i = heardBefore; i < all.size(); ++i)
+            utterances << QString::fromStdString(all[i]);
+        return utterances;
+    }
+
+    Keyboard& keys;
+    ScreenReader& orca;
+    std::size_t heardBefore = 0;
+};
+
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drillsAreHeardFromStartToFinish();
+
+private:
+    // From the focused «Начать»: start, answer three examples, finish.
+    void drill(BlindPupil& pupil, const QString& sign);
+};
+
+void TestScreenReader::drill(BlindPupil& pupil, const QString& sign)
+{
+    pupil.press(XK_space);
+    // «Начать» is disabled by its own press, so the focus has gone on to «Закончить».
+    QVERIFY2(pupil.heard(QStringLiteral("Закончить")), pupil.transcript());
+    pupil.press(XK_Tab, Keyboard::Shift);
+    QRegularExpressionMatch example = pupil.hear(spokenExample);
+    QVERIFY2(example.hasMatch(), "no example when the field took the focus\n" + pupil.transcript());
+    QVERIFY2(pupil.heard(TotalLine(0)), pupil.transcript());
+
+    for (int answers = 1; answers <= 3; ++answers) {
+        QCOMPARE(example.captured(2), sign);
+        pupil.type(Answer(example));
+        pupil.press(XK_Tab);
+        QVERIFY2(pupil.heard(QStringLiteral("Ответить")), pupil.transcript());
+        pupil.press(XK_space);
+        example = pupil.hear(spokenExample);
+        QVERIFY2(example.hasMatch(),
+            qPrintable(QStringLiteral("no new example after answer %1\n").arg(answers)
+                + pupil.transcript()));
+        QVERIFY2(pupil.heard(TotalLine(answers)), pupil.transcript());
+    }
+
+    // The empty field leaves «Ответить» disabled, so one step on is «Закончить».
+    pupil.press(XK_Tab);
+    QVERIFY2(pupil.heard(QStringLiteral("Закончить")), pupil.transcript());
+    pupil.press(XK_space);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QVERIFY2(pupil.heard(TotalLine(3)), "no tally announced on finish\n" + pupil.transcript());
+#endif
+    // Orca's "where am I" on the focused «Закончить» reads the tally, on every Qt.
+    pupil.press(XK_KP_Enter);
+    QVERIFY2(pupil.heard(TotalLine(3)), "no tally on where-am-I\n" + pupil.transcript());
+}
+
+void TestScreenReader::drillsAreHeardFromStartToFinish()
+{
+    QElapsedTimer took;
+    took.start();
+    PrivateHome home;
+    QVERIFY(!home.path().empty());
+    XServer server(XVFB_PATH);
+    QVERIFY2(!server.display().empty(), "Xvfb did not start");
+    WindowManager windowManager(server.display());
+    QVERIFY2(windowManager.ready(), "openbox did not take the screen");
+    SessionBus bus(server.display(), home.path());
+    QVERIFY2(!bus.address().empty(), "the session bus did not come up");
+    SpeechServer speech(home.path());
+    QVERIFY2(!speech.address().empty(), "speech-dispatcher did not come up");
+    ScreenReader orca(server.display(), bus.address(), speech.address(), home.path());
+    QVERIFY2(orca.ready(), "Orca did not start");
+    Keyboard keys(server.display());
+    QVERIFY(keys.connected());
+    BlindPupil pupil(keys, orca);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", QString::fromStdString(server.display()));
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(bus.address()));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(PROGRAM_PATH), {});
+    QVERIFY(program.waitForStarted());
+
+    // The window opens with the focus on its tab row.
+    QVERIFY2(pupil.heard(QStringLiteral("Главная"), 60s), pupil.transcript());
+    QVERIFY2(pupil.pressUntilHeard(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
+    drill(pupil, QStringLiteral("плюс"));
+    if (QTest::currentTestFailed())
+        return;
+
+    pupil.press(XK_Tab, Keyboard::Control);
+    QVERIFY2(pupil.heard(QStringLiteral("сложение круглых десятков")), pupil.transcript());
+    QVERIFY2(
+        pupil.pressUntilHeard(XK_Down, QStringLiteral("таблица умножения")), pupil.transcript());
+    pupil.press(XK_Tab, Keyboard::Control | Keyboard::Shift);
+    QVERIFY2(pupil.pressUntilHeard(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
+    drill(pupil, QStringLiteral("умножить на"));
+    if (QTest::currentTestFailed())
+        return;
+
+    pupil.press(XK_F4, Keyboard::Alt);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    qInfo().noquote() << pupil.transcript();
+    qInfo("the whole session, starters included, took %lld ms", qint64(took.elapsed()));
+}
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"

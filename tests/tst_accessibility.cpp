@@ -131,12 +131,13 @@ void TestAccessibility::answerGivesTheFocusStraightToTheNamedField()
     QVERIFY(QTest::qWaitForWindowActive(&pupil.window()));
     pupil.start();
     QStringList moves;
-    connect(qApp, &QApplication::focusChanged, this, [&](QWidget* from, QWidget* to) {
-        moves << QStringLiteral("%1 -> %2 named %3, %4")
-                     .arg(from ? from->objectName() : QString(), to ? to->objectName() : QString(),
-                         to ? Name(to) : QString(),
-                         to ? Description(to).section('.', 0, 0) : QString());
-    });
+    const auto recording
+        = connect(qApp, &QApplication::focusChanged, this, [&](QWidget* from, QWidget* to) {
+              moves << QStringLiteral("%1 -> %2 named %3, %4")
+                           .arg(from ? from->objectName() : QString(),
+                               to ? to->objectName() : QString(), to ? Name(to) : QString(),
+                               to ? Description(to).section('.', 0, 0) : QString());
+          });
     for (int answers = 1; answers <= 2; ++answers) {
         pupil.edit()->setFocus();
         pupil.type(QString::number(pupil.shownAnswer()));
@@ -151,6 +152,7 @@ void TestAccessibility::answerGivesTheFocusStraightToTheNamedField()
         QCOMPARE(pupil.edit()->text(), QString());
         QVERIFY(!pupil.button("Button1")->isEnabled());
     }
+    disconnect(recording);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -51,9 +51,16 @@ public:
         , orca(orca)
     { }
 
+    // Listens to the end of what Orca has to say, as a pupil does, then presses the key.
+    // Orca takes events in turn, so a key pressed while it still works through the last
+    // ones can make it misjudge them.
     void press(std::uint32_t key, unsigned modifiers = 0)
     {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!orca.quietFor(quiet) && std::chrono::steady_clock::now() < deadline)
+            QTest::qWait(20);
         heardBefore = orca.said().size();
+        linesBefore = orca.linesLogged();
         keys.press(key, modifiers);
     }
 
@@ -70,7 +77,7 @@ public:
                 if (match.hasMatch())
                     return match;
             }
-            QTest::qWait(50);
+            QTest::qWait(20);
         } while (std::chrono::steady_clock::now() < deadline);
         return {};
     }
@@ -81,24 +88,20 @@ public:
     }
 
     // Presses the key again and again, as a pupil who knows the window only by ear does,
-    // until Orca names what was looked for. After each press Orca is given until it falls
-    // silent to say where the focus went.
+    // until Orca names what was looked for.
     bool pressUntilHeard(std::uint32_t key, const QString& words, unsigned modifiers = 0)
     {
         for (int presses = 0; presses < 10; ++presses) {
             press(key, modifiers);
-            const auto pressed = std::chrono::steady_clock::now();
-            auto lastHeard = pressed;
-            std::size_t count = heardBefore;
-            while (!(count > heardBefore && std::chrono::steady_clock::now() - lastHeard > 1500ms)
-                && std::chrono::steady_clock::now() - pressed < 10s) {
-                if (heard(words, 50ms))
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            do {
+                if (heard(words, 0ms))
                     return true;
-                if (orca.said().size() != count) {
-                    count = orca.said().size();
-                    lastHeard = std::chrono::steady_clock::now();
-                }
-            }
+                QTest::qWait(20);
+            } while (!(orca.linesLogged() > linesBefore && orca.quietFor(quiet))
+                && std::chrono::steady_clock::now() < deadline);
+            if (heard(words, 0ms))
+                return true;
         }
         return false;
     }
@@ -127,6 +130,8 @@ private:
     Keyboard& keys;
     ScreenReader& orca;
     std::size_t heardBefore = 0;
+    std::size_t linesBefore = 0;
+    static constexpr auto quiet = 400ms;
 };
 
 } // namespace

@@ -94,10 +94,11 @@ ChildProcess::~ChildProcess()
     if (pid <= 0)
         return;
     kill(-pid, SIGTERM);
-    if (!reaped)
-        waitpid(pid, nullptr, 0);
-    // Helpers of the group that ignore SIGTERM or take long over it are not left behind.
-    for (int tries = 0; tries < 100 && GroupRuns(pid); ++tries)
+    // The group has a few seconds to end cleanly. A program waiting on a peer that is gone
+    // may never get round to its SIGTERM, and is killed with whatever else still runs.
+    for (int tries = 0; tries < 250 && GroupRuns(pid); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(-pid, SIGKILL);
+    if (!reaped)
+        waitpid(pid, nullptr, 0);
 }

@@ -88,11 +88,13 @@ void ScreenReader::listen()
         std::size_t newline;
         while ((newline = pending.find('\n')) != std::string::npos) {
             std::string words;
-            if (Utterance(pending.substr(0, newline), words)) {
-                const std::lock_guard lock(heard);
-                utterances.push_back(words);
-            }
+            const bool utterance = Utterance(pending.substr(0, newline), words);
             pending.erase(0, newline + 1);
+            const std::lock_guard lock(heard);
+            ++lines;
+            lastLine = std::chrono::steady_clock::now();
+            if (utterance)
+                utterances.push_back(words);
         }
     }
 }
@@ -101,4 +103,16 @@ std::vector<std::string> ScreenReader::said() const
 {
     const std::lock_guard lock(heard);
     return utterances;
+}
+
+std::size_t ScreenReader::linesLogged() const
+{
+    const std::lock_guard lock(heard);
+    return lines;
+}
+
+bool ScreenReader::quietFor(std::chrono::milliseconds time) const
+{
+    const std::lock_guard lock(heard);
+    return std::chrono::steady_clock::now() - lastLine >= time;
 }

@@ -5,6 +5,7 @@
 
 #include "childprocess.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,6 +30,12 @@ public:
     // Everything Orca has said so far, in order, one entry for each utterance.
     std::vector<std::string> said() const;
 
+    // How many lines Orca has logged so far, and whether it has logged nothing for the
+    // given time. Orca logs every event it takes, so a quiet log means it has handled all
+    // the events sent to it, and said all it is going to say about them.
+    std::size_t linesLogged() const;
+    bool quietFor(std::chrono::milliseconds time) const;
+
 private:
     void listen();
 
@@ -38,5 +45,7 @@ private:
     std::thread listener;
     mutable std::mutex heard;
     std::vector<std::string> utterances;
+    std::size_t lines = 0;
+    std::chrono::steady_clock::time_point lastLine = std::chrono::steady_clock::now();
     bool greeted = false;
 };

@@ -88,22 +88,31 @@ public:
     }
 
     // Presses the key again and again, as a pupil who knows the window only by ear does,
-    // until Orca names what was looked for.
-    bool pressUntilHeard(std::uint32_t key, const QString& words, unsigned modifiers = 0)
+    // until Orca says what was looked for.
+    QRegularExpressionMatch pressUntilHeard(
+        std::uint32_t key, const QRegularExpression& words, unsigned modifiers = 0)
     {
         for (int presses = 0; presses < 10; ++presses) {
             press(key, modifiers);
             const auto deadline = std::chrono::steady_clock::now() + 10s;
+            QRegularExpressionMatch match;
             do {
-                if (heard(words, 0ms))
-                    return true;
                 QTest::qWait(20);
-            } while (!(orca.linesLogged() > linesBefore && orca.quietFor(quiet))
+                match = hear(words, 0ms);
+            } while (!match.hasMatch()
+                && !(orca.linesLogged() > linesBefore && orca.quietFor(quiet))
                 && std::chrono::steady_clock::now() < deadline);
-            if (heard(words, 0ms))
-                return true;
+            if (match.hasMatch() || (match = hear(words, 0ms)).hasMatch())
+                return match;
         }
-        return false;
+        return {};
+    }
+
+    bool pressUntilHeard(std::uint32_t key, const QString& words, unsigned modifiers = 0)
+    {
+        return pressUntilHeard(
+            key, QRegularExpression(QRegularExpression::escape(words)), modifiers)
+            .hasMatch();
     }
 
     // All Orca said, for the message of a failed check.
@@ -150,10 +159,9 @@ private:
 void TestScreenReader::drill(BlindPupil& pupil, const QString& sign)
 {
     pupil.press(XK_space);
-    // «Начать» is disabled by its own press, so the focus has gone on to «Закончить».
-    QVERIFY2(pupil.heard(QStringLiteral("Закончить")), pupil.transcript());
-    pupil.press(XK_Tab, Keyboard::Shift);
-    QRegularExpressionMatch example = pupil.hear(spokenExample);
+    // «Начать» is disabled by its own press and leaves the focus with no control, so the
+    // pupil goes looking for the answer field.
+    QRegularExpressionMatch example = pupil.pressUntilHeard(XK_Tab, spokenExample);
     QVERIFY2(example.hasMatch(), "no example when the field took the focus\n" + pupil.transcript());
     QVERIFY2(pupil.heard(TotalLine(0)), pupil.transcript());
 

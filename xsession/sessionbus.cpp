@@ -17,7 +17,9 @@ SessionBus::SessionBus(const std::string& display, const std::string& directory)
     WaitFor(daemon, [this] {
         std::ifstream printed(output);
         std::string line;
-        while (std::getline(printed, line))
+        // A line is whole once its newline is read, that is, when reading stopped short of
+        // the end of the file.
+        while (std::getline(printed, line) && !printed.eof())
             if (line.rfind("unix:", 0) == 0) {
                 listening = line;
                 return true;

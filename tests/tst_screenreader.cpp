@@ -17,6 +17,7 @@
 #include <QTest>
 #include <X11/keysym.h>
 #include <chrono>
+#include <cstdint>
 
 namespace {
 

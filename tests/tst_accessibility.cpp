@@ -131,13 +131,14 @@ void TestAccessibility::answerGivesTheFocusStraightToTheNamedField()
     QVERIFY(QTest::qWaitForWindowActive(&pupil.window()));
     pupil.start();
     QStringList moves;
-    const auto recording
-        = connect(qApp, &QApplication::focusChanged, this, [&](QWidget* from, QWidget* to) {
-              moves << QStringLiteral("%1 -> %2 named %3, %4")
-                           .arg(from ? from->objectName() : QString(),
-                               to ? to->objectName() : QString(), to ? Name(to) : QString(),
-                               to ? Description(to).section('.', 0, 0) : QString());
-          });
+    const auto record = [&](QWidget* from, QWidget* to) {
+        const QString left = from ? from->objectName() : QString();
+        const QString arrived = to ? to->objectName() : QString();
+        const QString name = to ? Name(to) : QString();
+        const QString total = to ? Description(to).section('.', 0, 0) : QString();
+        moves << QStringLiteral("%1 -> %2 named %3, %4").arg(left, arrived, name, total);
+    };
+    const auto recording = connect(qApp, &QApplication::focusChanged, this, record);
     for (int answers = 1; answers <= 2; ++answers) {
         pupil.edit()->setFocus();
         pupil.type(QString::number(pupil.shownAnswer()));
@@ -145,10 +146,9 @@ void TestAccessibility::answerGivesTheFocusStraightToTheNamedField()
         QCOMPARE(QApplication::focusWidget(), pupil.button("Button1"));
         moves.clear();
         QTest::keyClick(pupil.button("Button1"), Qt::Key_Space);
-        QCOMPARE(moves,
-            QStringList { QStringLiteral("Button1 -> Edit1 named %1, всего примеров %2")
-                              .arg(InWords(*pupil.shownExample()))
-                              .arg(answers) });
+        const QString straight = QStringLiteral("Button1 -> Edit1 named %1, всего примеров %2");
+        const QString example = InWords(*pupil.shownExample());
+        QCOMPARE(moves, QStringList { straight.arg(example).arg(answers) });
         QCOMPARE(pupil.edit()->text(), QString());
         QVERIFY(!pupil.button("Button1")->isEnabled());
     }

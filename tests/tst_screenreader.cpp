@@ -67,6 +67,11 @@ public:
 
     void type(const QString& digits) { keys.type(digits.toStdString()); }
 
+    // Working out an example takes a pupil a moment. Orca 48 keeps what it read of a
+    // control's description for up to two seconds, so a pupil quicker than that would hear
+    // the last tally again.
+    void thinkOver() { QTest::qWait(2500); }
+
     // The first thing said since the last key that matches, waiting for it to be said.
     QRegularExpressionMatch hear(
         const QRegularExpression& words, std::chrono::milliseconds wait = 20s)
@@ -168,6 +173,7 @@ void TestScreenReader::drill(BlindPupil& pupil, const QString& sign)
 
     for (int answers = 1; answers <= 3; ++answers) {
         QCOMPARE(example.captured(2), sign);
+        pupil.thinkOver();
         pupil.type(Answer(example));
         pupil.press(XK_Tab);
         QVERIFY2(pupil.heard(QStringLiteral("Ответить")), pupil.transcript());

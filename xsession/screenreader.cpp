@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <termios.h>
 #include <unistd.h>
 
@@ -28,6 +31,31 @@ bool Utterance(const std::string& line, std::string& words)
         end = rest.rfind('\'');
     words = rest.substr(0, end);
     return true;
+}
+
+// Whether an Orca of this user runs anywhere on the machine, zombies aside.
+bool AnotherOrcaRuns()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream status(entry.path() / "status");
+        std::string line, name, uid;
+        char state = 0;
+        while (std::getline(status, line)) {
+            std::istringstream fields(line);
+            std::string key;
+            fields >> key;
+            if (key == "Name:")
+                fields >> name;
+            else if (key == "State:")
+                fields >> state;
+            else if (key == "Uid:")
+                fields >> uid;
+        }
+        if (name == "orca" && state != 'Z' && uid == std::to_string(getuid()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -51,14 +79,27 @@ ScreenReader::ScreenReader(const std::string& display, const std::string& sessio
     tcsetattr(ownEnd, TCSANOW, &raw);
     listener = std::thread(&ScreenReader::listen, this);
 
-    orca = std::make_unique<ChildProcess>(
-        std::vector<std::string> { ORCA_PATH, "--user-prefs", directory, "--debug-file", log },
-        std::map<std::string, std::string> { { "DISPLAY", display },
-            { "DBUS_SESSION_BUS_ADDRESS", sessionBus }, { "SPEECHD_ADDRESS", speechServer },
-            // Settings in memory: no dconf service to start, nothing written anywhere.
-            { "GSETTINGS_BACKEND", "memory" } },
-        directory + "/orca.out");
-    greeted = WaitFor(*orca, [this] { return !said().empty(); });
+    // Orca refuses to start while another Orca of the same user runs anywhere on the
+    // machine, as that of a test run beside this one may: so this one waits its turn, and
+    // tries again when another got in first.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    for (;;) {
+        while (AnotherOrcaRuns() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        orca = std::make_unique<ChildProcess>(
+            std::vector<std::string> { ORCA_PATH, "--user-prefs", directory, "--debug-file", log },
+            std::map<std::string, std::string> { { "DISPLAY", display },
+                { "DBUS_SESSION_BUS_ADDRESS", sessionBus }, { "SPEECHD_ADDRESS", speechServer },
+                // Settings in memory: no dconf service to start, nothing written anywhere.
+                { "GSETTINGS_BACKEND", "memory" } },
+            directory + "/orca.out");
+        greeted = WaitFor(*orca, [this] { return !said().empty(); });
+        if (greeted || std::chrono::steady_clock::now() >= deadline)
+            return;
+        orca.reset();
+        if (!AnotherOrcaRuns())
+            return;
+    }
 }
 
 ScreenReader::~ScreenReader()

@@ -67,10 +67,11 @@ public:
 
     void type(const QString& digits) { keys.type(digits.toStdString()); }
 
-    // Working out an example takes a pupil a moment. Orca 48 keeps what it read of a
-    // control's description for up to two seconds, so a pupil quicker than that would hear
-    // the last tally again.
-    void thinkOver() { QTest::qWait(2500); }
+    // A pupil looks over the typed answer before sending it. Orca 48 keeps a control's
+    // description as it last spoke of it, typing into the field included, until its cache is
+    // next emptied, once every two seconds: an answer sent quicker than that is followed by
+    // the tally before it.
+    void lookOver() { QTest::qWait(2500); }
 
     // The first thing said since the last key that matches, waiting for it to be said.
     QRegularExpressionMatch hear(
@@ -173,8 +174,8 @@ void TestScreenReader::drill(BlindPupil& pupil, const QString& sign)
 
     for (int answers = 1; answers <= 3; ++answers) {
         QCOMPARE(example.captured(2), sign);
-        pupil.thinkOver();
         pupil.type(Answer(example));
+        pupil.lookOver();
         pupil.press(XK_Tab);
         QVERIFY2(pupil.heard(QStringLiteral("Ответить")), pupil.transcript());
         pupil.press(XK_space);

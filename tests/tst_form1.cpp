@@ -350,9 +350,10 @@ void TestForm1::answeringBeforeTheFirstStart()
     QCOMPARE(pupil->caption("Label6"), "потрачено времени 3 сек");
     QVERIFY(pupil->shownAnswer() >= 0);
 
-    // Now 0 is judged against the example on display, no longer against the zeroed one.
-    pupil->finish();
+    // Now 0 is judged against the example made by that answer, no longer the zeroed one;
+    // finish keeps it, though it no longer shows it.
     const bool zeroIsRight = pupil->shownAnswer() == 0;
+    pupil->finish();
     pupil->edit()->setText("0");
     pupil->answer();
     QCOMPARE(pupil->caption("Label4"), zeroIsRight ? "решено верно  1" : "решено верно  0");

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window looks like on desktops other than the one it was designed on: other faces,
+// other colour schemes, another language.
+#include "autosizelabel.h"
+#include "formdriver.h"
+#include "toolkittranslations.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QTest>
+#include <cmath>
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FormDriver> pupil;
+
+private slots:
+    void initTestCase() { InstallToolkitTranslations(*qApp); }
+    void init() { pupil = std::make_unique<FormDriver>(); }
+    void cleanup() { pupil.reset(); }
+
+    void textsShowWhole_data();
+    void textsShowWhole();
+    void toolkitTextsAreRussian();
+    void tabCaptionsStayBlackOnTheSkyBlue_data();
+    void tabCaptionsStayBlackOnTheSkyBlue();
+};
+
+void TestAppearance::textsShowWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+
+    for (const char* button : { "Button1", "Button2", "Button3" })
+        QTest::newRow(button) << button << QString();
+    for (int mode = 0; mode < 9; ++mode)
+        QTest::addRow("mode %d", mode) << QStringLiteral("mode %1").arg(mode) << QString();
+    QTest::newRow("mode list title") << "RadioGroup1" << QString();
+    for (int tab = 0; tab < 3; ++tab)
+        QTest::addRow("tab %d", tab) << QStringLiteral("tab %1").arg(tab) << QString();
+    QTest::newRow("answer field") << "Edit1" << QString();
+    QTest::newRow("credits") << "Label2" << QString();
+    // The labels with the captions of the design and the longest that a long drill brings.
+    const std::pair<const char*, const char*> captions[] = { { "Label1", "Пример" },
+        { "Label1", "пример" }, { "Label1", "100:10" }, { "Label3", "Всего" },
+        { "Label4", "Верно" }, { "Label5", "Ошибок" }, { "Label6", "Время" },
+        { "Label3", "всего примеров 99999" }, { "Label4", "решено верно  99999" },
+        { "Label5", "решено с ошибкой 99999" }, { "Label6", "потрачено времени 99999 сек" } };
+    for (const auto& [label, caption] : captions)
+        QTest::addRow("%s «%s»", label, caption) << label << QString::fromUtf8(caption);
+}
+
+void TestAppearance::textsShowWhole()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    qInfo("face: %s", qPrintable(QFontInfo(pupil->window().font()).family()));
+
+    QTabBar* tabs = pupil->pages()->tabBar();
+    const auto within = [](const QWidget* widget) {
+        return widget->parentWidget()->rect().contains(widget->geometry());
+    };
+    if (control.startsWith("tab ")) {
+        const int tab = control.mid(4).toInt();
+        QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
+        QVERIFY(
+            tabs->tabRect(tab).width() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+        // Tabs are squeezed, and their captions elided, only when the row is short of room.
+        QVERIFY(tabs->width() >= tabs->sizeHint().width());
+        QVERIFY(within(tabs));
+        return;
+    }
+    if (control.startsWith("mode ")) {
+        pupil->showPage(1);
+        QRadioButton* item = pupil->modeItems().at(control.mid(5).toInt());
+        QVERIFY(item->width() >= item->sizeHint().width());
+        QVERIFY(within(item));
+        QVERIFY(within(item->parentWidget()));
+        return;
+    }
+    pupil->showPage(control == "RadioGroup1" ? 1 : control == "Label2" ? 2 : 0);
+    QWidget* widget = pupil->child<QWidget>(qPrintable(control));
+    QVERIFY2(within(widget), qPrintable(control));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QVERIFY(button->height() >= button->sizeHint().height());
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        QVERIFY(group->width() >= group->minimumSizeHint().width());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // A text too long for its field scrolls: going to its end moves it under the cursor.
+        edit->setCursorPosition(0);
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        edit->end(false);
+        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        QCOMPARE(end - start, edit->fontMetrics().horizontalAdvance(edit->text()));
+        QVERIFY(end < edit->width());
+    } else if (auto* label = qobject_cast<AutoSizeLabel*>(widget)) {
+        label->setCaption(caption);
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(caption));
+        QVERIFY(label->height() >= label->fontMetrics().height());
+        QVERIFY2(
+            within(label), qPrintable(QStringLiteral("ends at %1").arg(label->geometry().right())));
+    } else if (auto* credits = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(credits->width(), 633);
+        QVERIFY(credits->height() >= credits->heightForWidth(credits->width()));
+    }
+}
+
+void TestAppearance::toolkitTextsAreRussian()
+{
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(translations + "/qtbase_ru.qm"),
+        "Qt's Russian translations (qt6-translations-l10n) are not installed");
+    const std::unique_ptr<QMenu> menu(pupil->edit()->createStandardContextMenu());
+    QStringList items;
+    // After a tab comes the shortcut, written in key names.
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    QVERIFY(items.size() >= 7);
+    for (const QString& item : items)
+        QVERIFY2(!item.contains(QRegularExpression("[A-Za-z]")), qPrintable(items.join(", ")));
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast is measured for readability.
+double Luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+        + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast between the commonest colour of an area, its background, and the colour
+// furthest from it, the strokes of its text.
+double TextContrast(const QImage& area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    QRgb background = counts.begin().key();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > counts[background])
+            background = it.key();
+    const double back = Luminance(background);
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const double stroke = Luminance(it.key());
+        best = std::max(best, (std::max(back, stroke) + 0.05) / (std::min(back, stroke) + 0.05));
+    }
+    return best;
+}
+
+} // namespace
+
+// Some desktop styles draw no shape behind a tab, so its caption lies on the window itself.
+class ShapelessTabsStyle : public QProxyStyle {
+public:
+    ShapelessTabsStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    { }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element != CE_TabBarTabShape)
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue_data()
+{
+    QTest::addColumn<bool>("shapelessTabs");
+    QTest::newRow("tabs drawn as shapes") << false;
+    QTest::newRow("tabs drawn on the window") << true;
+}
+
+void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue()
+{
+    QFETCH(bool, shapelessTabs);
+    // A desktop with a dark colour scheme: light text on dark controls.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark;
+    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base })
+        dark.setColor(role, QColor(45, 45, 45));
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    if (shapelessTabs)
+        QApplication::setStyle(new ShapelessTabsStyle);
+    pupil = std::make_unique<FormDriver>();
+
+    QTabBar* tabs = pupil->pages()->tabBar();
+    const QImage row = tabs->grab().toImage();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(desktop);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const double contrast = TextContrast(row.copy(tabs->tabRect(tab)));
+        QVERIFY2(contrast >= 4.5,
+            qPrintable(QStringLiteral("«%1»: contrast %2").arg(tabs->tabText(tab)).arg(contrast)));
+    }
+    // The pages themselves keep the desktop's colours.
+    QCOMPARE(pupil->label("Label3")->palette().color(QPalette::WindowText), QColor(230, 230, 230));
+}
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"

@@ -33,9 +33,10 @@ constexpr QPoint designedPlace(321, 162);
 // The window as designed, frame included, until the window manager tells its real frame.
 constexpr QSize designedFrame(753, 539);
 
-// The design face first; where it is missing, the face with Arial's metrics, the closest to
-// the design's widths on Linux; then whatever sans face the desktop has. A missing face that is
-// named anyway sends Qt looking for substitutes at start-up, so it is named only when present.
+// The design's 8-point face, named as a list the form description cannot hold: the design
+// face first; where it is missing, the face with Arial's metrics, the closest to the design's
+// widths on Linux; then whatever sans face the desktop has. A missing face that is named anyway
+// sends Qt looking for substitutes at start-up, so it is named only when present.
 void UseDesignFace(QWidget& form)
 {
     const QString designFace = QStringLiteral("MS Sans Serif");
@@ -45,6 +46,7 @@ void UseDesignFace(QWidget& form)
     QFont face = form.font();
     face.setFamilies(faces);
     face.setStyleHint(QFont::SansSerif);
+    face.setPointSize(8);
     form.setFont(face);
 }
 
@@ -96,8 +98,9 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     , random(random)
 {
     setObjectName(QStringLiteral("Form1"));
-    ui->setupUi(this);
+    // Before the controls are made, so each takes the face up once as it is created.
     UseDesignFace(*this);
+    ui->setupUi(this);
     KeepTabsOnSkyBlue(*ui->PageControl1);
     setWindowIcon(QPixmap(tsifryanka));
 

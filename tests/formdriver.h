@@ -86,7 +86,8 @@ public:
         QTest::keyClick(target ? target : form.get(), Qt::Key(key), modifiers);
     }
 
-    // One notch of the mouse wheel over the tab row; downwards is towards the later tabs.
+    // Notches of the mouse wheel over the tab row; positive turns it down, towards the later
+    // tabs.
     void wheelOverTabs(int notches)
     {
         QTabBar* tabs = pages()->tabBar();

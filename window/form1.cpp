@@ -4,16 +4,12 @@
 #include "form1.h"
 
 #include "fittotext.h"
+#include "look.h"
 #include "modes.h"
 #include "placement.h"
 #include "spokenexample.h"
 #include "statuslines.h"
 #include "ui_form1.h"
-
-#include <QAccessible>
-#include <QFontDatabase>
-#include <QScreen>
-#include <QTabBar>
 
 // The icon is compiled in as the XPM array it is: read from a file, it would make Qt scan
 // and load its image-format plugins before the window could open.
@@ -28,48 +24,6 @@ const QString examplePlaceholder = QStringLiteral("пример");
 
 constexpr int settingsPage = 1;
 constexpr int creditsPage = 2;
-
-constexpr QPoint designedPlace(321, 162);
-// The window as designed, frame included, until the window manager tells its real frame.
-constexpr QSize designedFrame(753, 539);
-
-// The design's 8-point face, named as a list the form description cannot hold: the design
-// face first; where it is missing, the face with Arial's metrics, the closest to the design's
-// widths on Linux; then whatever sans face the desktop has. A missing face that is named anyway
-// sends Qt looking for substitutes at start-up, so it is named only when present.
-void UseDesignFace(QWidget& form)
-{
-    const QString designFace = QStringLiteral("MS Sans Serif");
-    QStringList faces { QStringLiteral("Liberation Sans") };
-    if (QFontDatabase::families().contains(designFace))
-        faces.prepend(designFace);
-    QFont face = form.font();
-    face.setFamilies(faces);
-    face.setStyleHint(QFont::SansSerif);
-    face.setPointSize(8);
-    form.setFont(face);
-}
-
-// The tab row lies on the window's own sky blue, and some styles draw their tabs straight on
-// it, others from the palette's button colour. Both are the sky blue here, and the captions
-// keep the design's black, so no desktop style can turn them light or grey over it.
-void KeepTabsOnSkyBlue(QTabWidget& pages)
-{
-    QTabBar& tabs = *pages.tabBar();
-    QPalette palette = tabs.palette();
-    const QColor skyBlue = palette.color(QPalette::Window);
-    for (const auto role : { QPalette::Button, QPalette::Window })
-        palette.setColor(role, skyBlue);
-    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-        palette.setColor(role, Qt::black);
-    tabs.setPalette(palette);
-}
-
-QPoint PlaceOnScreen(const QWidget& window, const QSize& frame)
-{
-    const QScreen* screen = window.screen();
-    return screen ? PlaceWindow(screen->availableGeometry(), frame, designedPlace) : designedPlace;
-}
 
 // A disabled button gives the keyboard focus up to no control at all. Qt would hand it on to
 // the next control, and a second Space on «Начать» would then press «Закончить».
@@ -115,14 +69,13 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     FitToText(*ui->iii);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this,
         [this](int page) { FitToText(*ui->PageControl1->widget(page)); });
-    // The form description keeps only the size of a top-level window, not where it opens.
-    move(PlaceOnScreen(*this, designedFrame));
+    OpenAtDesignedPlace(*this);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    DescribeForScreenReader();
+    DescribeForScreenReader(*ui);
 }
 
 TForm1::~TForm1() = default;
@@ -130,12 +83,9 @@ TForm1::~TForm1() = default;
 void TForm1::Button1Click()
 {
     drill.Judge(ui->Edit1->text().toStdString());
-    ui->Label3->setCaption(Q(TotalLine(drill)));
-    ui->Label5->setCaption(Q(WrongLine(drill)));
-    ui->Label6->setCaption(Q(TimeLine(drill.ElapsedSeconds(ticks()))));
-    ui->Label4->setCaption(Q(RightLine(drill)));
+    ShowCounters(TimeLine(drill.ElapsedSeconds(ticks())));
     ShowNextExercise();
-    DescribeForScreenReader();
+    DescribeForScreenReader(*ui);
     // The field takes the focus before it is emptied, which disables the focused button:
     // so the focus goes from «Ответить» straight to the field, already named anew, with no
     // stop on the way that a screen reader could take for the end of the move and then
@@ -153,7 +103,7 @@ void TForm1::Button2Click()
     ShowCounters(TimeAtStartLine());
     SetText(*ui->Edit1, QString());
     ShowNextExercise();
-    DescribeForScreenReader();
+    DescribeForScreenReader(*ui);
 }
 
 void TForm1::Button3Click()
@@ -163,12 +113,8 @@ void TForm1::Button3Click()
     ui->Label1->setCaption(examplePlaceholder);
     SetEnabled(*ui->Button2, true);
     ShowOtherPages(true);
-    DescribeForScreenReader();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Finish leaves the focus where it is, so nothing else would make a screen reader speak.
-    QAccessibleAnnouncementEvent tally(ui->Button3, ui->Button3->accessibleDescription());
-    QAccessible::updateAccessibility(&tally);
-#endif
+    DescribeForScreenReader(*ui);
+    AnnounceTally(*ui);
 }
 
 void TForm1::Edit1Change(const QString& text) { SetEnabled(*ui->Button1, !text.isEmpty()); }
@@ -198,30 +144,4 @@ void TForm1::ShowOtherPages(bool shown)
         ui->PageControl1->setTabVisible(page, shown);
         ui->PageControl1->setTabEnabled(page, shown);
     }
-}
-
-// Once the window manager has framed the window, its real frame decides whether the window
-// still fits where it was put; after that the window stays wherever it is moved.
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (placedInItsFrame || frameGeometry().size() == size())
-        return;
-    placedInItsFrame = true;
-    const QPoint place = PlaceOnScreen(*this, frameGeometry().size());
-    if (place != pos())
-        move(place);
-}
-
-// A screen reader says the focused control's name and description, not what plain labels
-// show, so the field carries the example and «Закончить» the tally. The full stops make
-// speech pause between the lines.
-void TForm1::DescribeForScreenReader()
-{
-    ui->Edit1->setAccessibleName(SpokenExample(ui->Label1->text()));
-    const QStringList lines { ui->Label3->text(), ui->Label4->text(), ui->Label5->text(),
-        ui->Label6->text() };
-    const QString tally = lines.join(QStringLiteral(". "));
-    ui->Edit1->setAccessibleDescription(tally);
-    ui->Button3->setAccessibleDescription(tally);
 }

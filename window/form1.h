@@ -31,9 +31,6 @@ public:
         QWidget* parent = nullptr);
     ~TForm1() override;
 
-protected:
-    void moveEvent(QMoveEvent* event) override;
-
 private:
     void Button1Click();
     void Button2Click();
@@ -43,12 +40,9 @@ private:
     void ShowCounters(const std::string& timeLine);
     void ShowNextExercise();
     void ShowOtherPages(bool shown);
-    void DescribeForScreenReader();
 
     std::unique_ptr<Ui::TForm1> ui;
     TickSource ticks;
     RandomSource& random;
     TDrillState drill;
-    // Whether the window has been placed with the frame the window manager really gave it.
-    bool placedInItsFrame = false;
 };

@@ -3,6 +3,10 @@
 
 #include "spokenexample.h"
 
+#include "ui_form1.h"
+
+#include <QAccessible>
+
 QString SpokenExample(const QString& shown)
 {
     QString spoken;
@@ -25,4 +29,23 @@ QString SpokenExample(const QString& shown)
         }
     }
     return spoken;
+}
+
+// The full stops make speech pause between the lines.
+void DescribeForScreenReader(Ui::TForm1& form)
+{
+    form.Edit1->setAccessibleName(SpokenExample(form.Label1->text()));
+    const QStringList lines { form.Label3->text(), form.Label4->text(), form.Label5->text(),
+        form.Label6->text() };
+    const QString tally = lines.join(QStringLiteral(". "));
+    form.Edit1->setAccessibleDescription(tally);
+    form.Button3->setAccessibleDescription(tally);
+}
+
+void AnnounceTally([[maybe_unused]] Ui::TForm1& form)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent tally(form.Button3, form.Button3->accessibleDescription());
+    QAccessible::updateAccessibility(&tally);
+#endif
 }

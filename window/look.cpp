@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "look.h"
+
+#include <QFontDatabase>
+#include <QTabBar>
+#include <QTabWidget>
+
+// The face is named as a list the form description cannot hold: the design face first; where
+// it is missing, the face with Arial's metrics, the closest to the design's widths on Linux;
+// then whatever sans face the desktop has. A missing face that is named anyway sends Qt looking
+// for substitutes at start-up, so it is named only when present.
+void UseDesignFace(QWidget& form)
+{
+    const QString designFace = QStringLiteral("MS Sans Serif");
+    QStringList faces { QStringLiteral("Liberation Sans") };
+    if (QFontDatabase::families().contains(designFace))
+        faces.prepend(designFace);
+    QFont face = form.font();
+    face.setFamilies(faces);
+    face.setStyleHint(QFont::SansSerif);
+    face.setPointSize(8);
+    form.setFont(face);
+}
+
+// Some styles draw their tabs straight on the window's colour, others from the palette's button
+// colour. Both are the sky blue here, so no desktop style can turn the captions light or grey
+// over it.
+void KeepTabsOnSkyBlue(QTabWidget& pages)
+{
+    QTabBar& tabs = *pages.tabBar();
+    QPalette palette = tabs.palette();
+    const QColor skyBlue = palette.color(QPalette::Window);
+    for (const auto role : { QPalette::Button, QPalette::Window })
+        palette.setColor(role, skyBlue);
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        palette.setColor(role, Qt::black);
+    tabs.setPalette(palette);
+}

@@ -7,6 +7,7 @@
 // see the same machine; each round gives one ratio of each kind.
 //
 // Usage: startup PROGRAM FLOOR [ROUNDS]
+#include "program.h"
 #include "waylandlog.h"
 #include "weston.h"
 #include "xclient.h"
@@ -14,19 +15,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -49,90 +44,52 @@ double StatusMiB(pid_t pid, const std::string& field)
     return 0;
 }
 
-// The caller's environment with the display variables of one session in place of its own.
-std::vector<std::string> Environment(const std::vector<std::string>& session)
+// Starts the program on one display server and waits until `shown` says its window shows:
+// the time to then, and the memory a second later. `end` closes it. What it printed is added
+// to `printed`.
+template <class Shown, class End>
+Run Measure(const std::string& path, const ChildProcess::Variables& session, long& printed,
+    Shown shown, End end)
 {
-    std::vector<std::string> kept;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string entry = *variable;
-        const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "XDG_RUNTIME_DIR"
-            && name != "XDG_SESSION_TYPE" && name != "QT_QPA_PLATFORM")
-            kept.push_back(entry);
+    const auto at = Clock::now();
+    Program program(path, session);
+    if (!program.process().started() || !shown()) {
+        std::fprintf(stderr, "%s never showed its window\n", path.c_str());
+        std::exit(1);
     }
-    kept.insert(kept.end(), session.begin(), session.end());
-    return kept;
+    Run run;
+    run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - at).count();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    run.residentMiB = StatusMiB(program.process().id(), "VmRSS");
+    run.peakMiB = StatusMiB(program.process().id(), "VmHWM");
+    end(program);
+    program.process().waitForExit(std::chrono::seconds(10));
+    printed += long(program.printed().size());
+    return run;
 }
 
-// A program under one display server, with what it prints on stderr kept in a file.
-class Started {
-public:
-    Started(const std::string& program, std::vector<std::string> environment, int stderrFile)
-    {
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        char* argv[] = { const_cast<char*>(program.c_str()), nullptr };
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, stderrFile, 2);
-        at = Clock::now();
-        const int spawned
-            = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            std::fprintf(stderr, "cannot start %s\n", program.c_str());
-            std::exit(1);
-        }
-    }
-
-    // Called once the window shows: the time so far, and the memory a second later.
-    Run shown(const std::string& program, bool appeared)
-    {
-        const auto now = Clock::now();
-        if (!appeared) {
-            std::fprintf(stderr, "%s never showed its window\n", program.c_str());
-            std::exit(1);
-        }
-        Run run;
-        run.milliseconds = std::chrono::duration<double, std::milli>(now - at).count();
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        run.residentMiB = StatusMiB(pid, "VmRSS");
-        run.peakMiB = StatusMiB(pid, "VmHWM");
-        return run;
-    }
-
-    void ended() { waitpid(pid, nullptr, 0); }
-    pid_t id() const { return pid; }
-
-private:
-    pid_t pid = 0;
-    Clock::time_point at;
-};
-
-Run StartInX11(XClient& x, const std::vector<std::string>& environment, const std::string& program,
-    int stderrFile)
+Run StartInX11(
+    XClient& x, const ChildProcess::Variables& session, const std::string& path, long& printed)
 {
-    Started started(program, environment, stderrFile);
-    const xcb_window_t window = x.waitForMappedWindow(title, std::chrono::seconds(30));
-    const Run run = started.shown(program, window != XCB_WINDOW_NONE);
-    x.close(window);
-    started.ended();
-    return run;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    return Measure(
+        path, session, printed,
+        [&] {
+            window = x.waitForMappedWindow(title, std::chrono::seconds(30));
+            return window != XCB_WINDOW_NONE;
+        },
+        [&](Program&) { x.close(window); });
 }
 
 // A window is shown on Wayland when its first frame is committed. Headless weston cannot ask it
 // to close, so the program is ended by its PID.
-Run StartInWayland(WaylandLog& log, const std::vector<std::string>& environment,
-    const std::string& program, int stderrFile)
+Run StartInWayland(
+    WaylandLog& log, const ChildProcess::Variables& session, const std::string& path, long& printed)
 {
-    Started started(program, environment, stderrFile);
-    const bool drawn = log.waitForDrawnToplevel(title, std::chrono::seconds(30)).drawn;
-    const Run run = started.shown(program, drawn);
-    kill(started.id(), SIGTERM);
-    started.ended();
-    return run;
+    return Measure(
+        path, session, printed,
+        [&] { return log.waitForDrawnToplevel(title, std::chrono::seconds(30)).drawn; },
+        [](Program& program) { program.process().terminate(); });
 }
 
 double Median(std::vector<double> values)
@@ -173,17 +130,6 @@ void PrintServer(
         Median(program.peak), Median(floor.peak), Median(program.peak) / Median(floor.peak));
 }
 
-// Bytes a program printed on stderr over all its runs.
-long Printed(int file) { return long(lseek(file, 0, SEEK_END)); }
-
-int TemporaryFile()
-{
-    std::string name = (std::filesystem::temp_directory_path() / "startup.XXXXXX").string();
-    const int file = mkstemp(name.data());
-    unlink(name.c_str());
-    return file;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -195,9 +141,9 @@ int main(int argc, char* argv[])
     const std::string programs[2] = { argv[1], argv[2] };
     const int rounds = argc > 3 ? std::stoi(argv[3]) : 20;
 
-    XServer server(XVFB_PATH);
+    XServer server;
     XClient x(server.display());
-    Weston compositor(WESTON_PATH);
+    Weston compositor;
     if (server.display().empty() || !x.connected() || !compositor.ready()) {
         std::fprintf(stderr, "no X server or no Wayland compositor\n");
         return 1;
@@ -207,12 +153,11 @@ int main(int argc, char* argv[])
     std::string runtime = (std::filesystem::temp_directory_path() / "runtime.XXXXXX").string();
     if (!mkdtemp(runtime.data()))
         return 1;
-    const std::vector<std::string> onX11 = Environment(
-        { "DISPLAY=" + server.display(), "XDG_RUNTIME_DIR=" + runtime, "XDG_SESSION_TYPE=x11" });
-    const std::vector<std::string> onWayland
-        = Environment({ std::string("WAYLAND_DISPLAY=") + Weston::display,
-            "XDG_RUNTIME_DIR=" + compositor.runtimeDir(), "XDG_SESSION_TYPE=wayland" });
-    const int printed[2] = { TemporaryFile(), TemporaryFile() };
+    const ChildProcess::Variables onX11 { { "DISPLAY", server.display() },
+        { "XDG_RUNTIME_DIR", runtime }, { "XDG_SESSION_TYPE", "x11" } };
+    const ChildProcess::Variables onWayland { { "WAYLAND_DISPLAY", Weston::display },
+        { "XDG_RUNTIME_DIR", compositor.runtimeDir() }, { "XDG_SESSION_TYPE", "wayland" } };
+    long printed[2] = { 0, 0 };
 
     // One warm-up round fills the page cache and fontconfig's caches for all four.
     for (int which = 0; which < 2; ++which) {
@@ -241,8 +186,7 @@ int main(int argc, char* argv[])
     std::printf("| tsifryanka, Wayland against X11: resident memory | %.1f MiB | %.1f MiB (X11) | "
                 "%.3f | ≤ 1.10 | %s |\n",
         Median(wayland[0].resident), Median(x11[0].resident), resident, Verdict(resident, 1.10));
-    const long warned[2] = { Printed(printed[0]), Printed(printed[1]) };
-    std::printf("| bytes printed on stderr, all runs on both | %ld | %ld | | none | %s |\n",
-        warned[0], warned[1], warned[0] == 0 ? "met" : "MISSED");
+    std::printf("| bytes printed, all runs on both | %ld | %ld | | none | %s |\n", printed[0],
+        printed[1], printed[0] == 0 ? "met" : "MISSED");
     return 0;
 }

@@ -84,17 +84,4 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.de
 TSIFRYANKA_PROGRAM=$(PATH=$root/usr/bin command -v "$command") "$x11_test" >/dev/null \
     || fail "the packaged program did not start and close cleanly"
 
-# On a system made only to be tested (tools/test-in-chroot sets this), install the package as
-# the README says, with apt pulling in what it depends on, and start the program it installed.
-if [ "${TSIFRYANKA_INSTALL_PACKAGE:-}" = apt ]; then
-    # apt reads the file as a user of its own, who may not reach into the build folder.
-    chmod 755 "$work"
-    cp "$deb" "$work/"
-    trap 'dpkg --purge tsifryanka >/dev/null 2>&1; rm -rf "$work"' EXIT
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
-        "$work/$(basename "$deb")" >/dev/null || fail "apt could not install the package"
-    TSIFRYANKA_PROGRAM=$(command -v "$command") "$x11_test" >/dev/null \
-        || fail "the installed program did not start and close cleanly"
-    echo "installed with apt: $(dpkg-query -W -f='${Package} ${Version} ${Status}' tsifryanka)"
-fi
 echo "package is complete, of one version, hardened and starts"

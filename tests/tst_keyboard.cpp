@@ -76,39 +76,48 @@ void Take(FormDriver& pupil, Route route)
 void TestKeyboard::hiddenPagesStayOutOfReach_data()
 {
     QTest::addColumn<Route>("route");
-    QTest::newRow("Ctrl+Tab") << Route::CtrlTab;
-    QTest::newRow("Ctrl+Shift+Tab") << Route::CtrlShiftTab;
-    QTest::newRow("Ctrl+PageDown") << Route::CtrlPageDown;
-    QTest::newRow("Ctrl+PageUp") << Route::CtrlPageUp;
-    QTest::newRow("arrow on the tab row") << Route::ArrowOnTabs;
-    QTest::newRow("wheel over the tab row") << Route::WheelOnTabs;
+    // Whether this Qt offers the way at all: Ctrl+PageDown and Ctrl+PageUp came after Qt 6.4,
+    // and Qt 6.8 is the first release here that has them.
+    QTest::addColumn<bool>("offered");
+    constexpr bool pageKeys = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    QTest::newRow("Ctrl+Tab") << Route::CtrlTab << true;
+    QTest::newRow("Ctrl+Shift+Tab") << Route::CtrlShiftTab << true;
+    QTest::newRow("Ctrl+PageDown") << Route::CtrlPageDown << pageKeys;
+    QTest::newRow("Ctrl+PageUp") << Route::CtrlPageUp << pageKeys;
+    QTest::newRow("arrow on the tab row") << Route::ArrowOnTabs << true;
+    QTest::newRow("wheel over the tab row") << Route::WheelOnTabs << true;
 }
 
 void TestKeyboard::hiddenPagesStayOutOfReach()
 {
     QFETCH(Route, route);
+    QFETCH(bool, offered);
     QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
-    // Each way starts from «Закончить», where the focus is once a drill is over. Some ways
-    // are only offered by later Qt releases; what matters is that a drill closes each one.
+    // Each way starts from «Закончить», where the focus is once a drill is over: it leads off
+    // the drill page before a drill and after it, never during one.
     const auto leadsOff = [&] {
         pupil->showPage(0);
         pupil->button("Button3")->setFocus(Qt::TabFocusReason);
         Take(*pupil, route);
         return pupil->pages()->currentIndex() != 0;
     };
-    const bool offered = leadsOff();
-    if (!offered)
-        qInfo("this way does not switch pages in Qt %s", qVersion());
+    if (offered)
+        QVERIFY(leadsOff());
 
     pupil->start();
-    QVERIFY(!leadsOff());
+    if (offered)
+        QVERIFY(!leadsOff());
     pupil->type(QString::number(pupil->shownAnswer()));
     pupil->answer();
     QCOMPARE(pupil->caption("Label4"), "решено верно  1");
     QCOMPARE(pupil->shownExample()->sign, '+');
 
     pupil->finish();
-    QCOMPARE(leadsOff(), offered);
+    if (!offered)
+        QSKIP(qPrintable(QStringLiteral("Qt %1 has no such way between pages: the drill ran, "
+                                        "its route was not taken")
+                             .arg(QString::fromLatin1(qVersion()))));
+    QVERIFY(leadsOff());
 }
 
 void TestKeyboard::startLeavesTheFocusWithNoControl_data()

@@ -5,6 +5,7 @@
 // the screen reader Orca: what Orca says is all the pupil knows of the examples and counts.
 #include "keyboard.h"
 #include "privatehome.h"
+#include "program.h"
 #include "screenreader.h"
 #include "sessionbus.h"
 #include "speechserver.h"
@@ -12,8 +13,8 @@
 #include "xserver.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <X11/keysym.h>
 #include <chrono>
@@ -61,7 +62,6 @@ public:
         while (!orca.quietFor(quiet) && std::chrono::steady_clock::now() < deadline)
             QTest::qWait(20);
         heardBefore = orca.said().size();
-        linesBefore = orca.linesLogged();
         keys.press(key, modifiers);
     }
 
@@ -94,32 +94,11 @@ public:
         return hear(QRegularExpression(QRegularExpression::escape(words)), wait).hasMatch();
     }
 
-    // Presses the key again and again, as a pupil who knows the window only by ear does,
-    // until Orca says what was looked for.
-    QRegularExpressionMatch pressUntilHeard(
-        std::uint32_t key, const QRegularExpression& words, unsigned modifiers = 0)
+    // Presses the key once and listens for the words.
+    bool pressAndHear(std::uint32_t key, const QString& words, unsigned modifiers = 0)
     {
-        for (int presses = 0; presses < 10; ++presses) {
-            press(key, modifiers);
-            const auto deadline = std::chrono::steady_clock::now() + 10s;
-            QRegularExpressionMatch match;
-            do {
-                QTest::qWait(20);
-                match = hear(words, 0ms);
-            } while (!match.hasMatch()
-                && !(orca.linesLogged() > linesBefore && orca.quietFor(quiet))
-                && std::chrono::steady_clock::now() < deadline);
-            if (match.hasMatch() || (match = hear(words, 0ms)).hasMatch())
-                return match;
-        }
-        return {};
-    }
-
-    bool pressUntilHeard(std::uint32_t key, const QString& words, unsigned modifiers = 0)
-    {
-        return pressUntilHeard(
-            key, QRegularExpression(QRegularExpression::escape(words)), modifiers)
-            .hasMatch();
+        press(key, modifiers);
+        return heard(words);
     }
 
     // All Orca said, for the message of a failed check.
@@ -146,7 +125,6 @@ private:
     Keyboard& keys;
     ScreenReader& orca;
     std::size_t heardBefore = 0;
-    std::size_t linesBefore = 0;
     static constexpr auto quiet = 400ms;
 };
 
@@ -167,8 +145,10 @@ void TestScreenReader::drill(BlindPupil& pupil, const QString& sign)
 {
     pupil.press(XK_space);
     // «Начать» is disabled by its own press and leaves the focus with no control, so the
-    // pupil goes looking for the answer field.
-    QRegularExpressionMatch example = pupil.pressUntilHeard(XK_Tab, spokenExample);
+    // pupil goes looking for the answer field: the tab row comes first, then the field.
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Главная")), pupil.transcript());
+    pupil.press(XK_Tab);
+    QRegularExpressionMatch example = pupil.hear(spokenExample);
     QVERIFY2(example.hasMatch(), "no example when the field took the focus\n" + pupil.transcript());
     QVERIFY2(pupil.heard(TotalLine(0)), pupil.transcript());
 
@@ -204,7 +184,7 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     took.start();
     PrivateHome home;
     QVERIFY(!home.path().empty());
-    XServer server(XVFB_PATH);
+    XServer server;
     QVERIFY2(!server.display().empty(), "Xvfb did not start");
     WindowManager windowManager(server.display());
     QVERIFY2(windowManager.ready(), "openbox did not take the screen");
@@ -217,38 +197,50 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     Keyboard keys(server.display());
     QVERIFY(keys.connected());
     BlindPupil pupil(keys, orca);
+    // A failure message is cut short; the whole of what was heard goes to the log.
+    const auto transcriptOnFailure = qScopeGuard([&] {
+        if (QTest::currentTestFailed())
+            qInfo().noquote() << pupil.transcript();
+    });
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", QString::fromStdString(server.display()));
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(bus.address()));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(PROGRAM_PATH), {});
-    QVERIFY(program.waitForStarted());
+    Program program(PROGRAM_PATH,
+        { { "DISPLAY", server.display() }, { "DBUS_SESSION_BUS_ADDRESS", bus.address() } });
+    QVERIFY(program.process().started());
 
-    // The window opens with the focus on its tab row.
+    // The window opens with the focus on its tab row; the drill page's controls follow in
+    // their tab order: the answer field, «Ответить», «Начать».
     QVERIFY2(pupil.heard(QStringLiteral("Главная"), 60s), pupil.transcript());
-    QVERIFY2(pupil.pressUntilHeard(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Пример")), pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Ответить")), pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
     drill(pupil, QStringLiteral("плюс"));
     if (QTest::currentTestFailed())
         return;
 
-    pupil.press(XK_Tab, Keyboard::Control);
-    QVERIFY2(pupil.heard(QStringLiteral("сложение круглых десятков")), pupil.transcript());
+    // The modes in their order, one step down each, to the times table.
     QVERIFY2(
-        pupil.pressUntilHeard(XK_Down, QStringLiteral("таблица умножения")), pupil.transcript());
-    pupil.press(XK_Tab, Keyboard::Control | Keyboard::Shift);
-    QVERIFY2(pupil.pressUntilHeard(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
+        pupil.pressAndHear(XK_Tab, QStringLiteral("сложение круглых десятков"), Keyboard::Control),
+        pupil.transcript());
+    for (const char* mode : { "вычитание круглых десятков", "сложение и вычитание круглых десятков",
+             "сложение с переходом через разряд", "вычитание с переходом через разряд",
+             "сложение и вычитание с переходом через разряд", "таблица умножения" })
+        QVERIFY2(pupil.pressAndHear(XK_Down, QString::fromUtf8(mode)), pupil.transcript());
+    // Back on the drill page the focus is where it was left, on «Закончить»; «Начать» is the
+    // control before it.
+    QVERIFY2(pupil.pressAndHear(
+                 XK_Tab, QStringLiteral("Закончить"), Keyboard::Control | Keyboard::Shift),
+        pupil.transcript());
+    QVERIFY2(
+        pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Shift), pupil.transcript());
     drill(pupil, QStringLiteral("умножить на"));
     if (QTest::currentTestFailed())
         return;
 
     pupil.press(XK_F4, Keyboard::Alt);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const auto exit = program.process().waitForExit(20s);
+    QVERIFY2(exit, "the program did not end on Alt+F4");
+    QVERIFY2(exit->normal, program.printed().c_str());
+    QCOMPARE(exit->code, 0);
     qInfo().noquote() << pupil.transcript();
     qInfo("the whole session, starters included, took %lld ms", qint64(took.elapsed()));
 }

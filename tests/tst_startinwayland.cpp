@@ -3,10 +3,10 @@
 
 // Starts the built program under a Wayland compositor, with no X server named anywhere, as a
 // Debian 13 desktop session would start it from the menu.
+#include "program.h"
 #include "waylandlog.h"
 #include "weston.h"
 
-#include <QProcess>
 #include <QTest>
 
 class TestStartInWayland : public QObject {
@@ -18,20 +18,14 @@ private slots:
 
 void TestStartInWayland::windowAppearsNamedAndDrawn()
 {
-    Weston compositor(WESTON_PATH);
+    Weston compositor;
     QVERIFY2(compositor.ready(), "weston did not start");
     WaylandLog log(compositor.protocolLog());
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("XDG_SESSION_TYPE", "wayland");
-    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(compositor.runtimeDir()));
-    environment.insert("WAYLAND_DISPLAY", Weston::display);
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(PROGRAM_PATH), {});
-    QVERIFY(program.waitForStarted());
+    Program program(PROGRAM_PATH,
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_RUNTIME_DIR", compositor.runtimeDir() },
+            { "WAYLAND_DISPLAY", Weston::display } });
+    QVERIFY(program.process().started());
 
     const WaylandLog::Toplevel window
         = log.waitForDrawnToplevel("Цифрянка", std::chrono::seconds(30));
@@ -42,10 +36,10 @@ void TestStartInWayland::windowAppearsNamedAndDrawn()
     // Only the compositor can ask a toplevel to close, and headless weston has no input and no
     // other way to do it, so the program is ended by its PID like a session that logs out.
     qInfo("headless weston cannot send the window a close request; ending the program by PID");
-    program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    program.process().terminate();
+    QVERIFY(program.process().waitForExit(std::chrono::seconds(10)));
     // Nothing on the way: Qt's Wayland plugin warns here when a setting does not take.
-    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.printed(), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestStartInWayland)

@@ -3,10 +3,10 @@
 
 // Starts the built program in a real X server, as a user's desktop would, starts a drill and
 // closes the window in the middle of it the way a window manager does.
+#include "program.h"
 #include "xclient.h"
 #include "xserver.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -38,20 +38,15 @@ private slots:
 
 void TestStartInX11::windowMapsAndClosesCleanlyInADrill()
 {
-    XServer server(XVFB_PATH);
+    XServer server;
     QVERIFY2(!server.display().empty(), "Xvfb did not start");
     XClient x(server.display());
     QVERIFY(x.connected());
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", QString::fromStdString(server.display()));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    // The package check points this at the program as installed.
-    program.start(qEnvironmentVariable("TSIFRYANKA_PROGRAM", QStringLiteral(PROGRAM_PATH)), {});
-    QVERIFY(program.waitForStarted());
+    // The package checks point this at the program as packaged and as installed.
+    Program program(qEnvironmentVariable("TSIFRYANKA_PROGRAM", PROGRAM_PATH).toStdString(),
+        { { "DISPLAY", server.display() } });
+    QVERIFY(program.process().started());
 
     const xcb_window_t window = x.waitForMappedWindow(title, std::chrono::seconds(30));
     QVERIFY2(window != XCB_WINDOW_NONE, "the window «Цифрянка» was never mapped");
@@ -70,9 +65,10 @@ void TestStartInX11::windowMapsAndClosesCleanlyInADrill()
     QTRY_VERIFY2(TabRow(x, window) != tabsBefore, "the drill did not start: the tabs stayed");
 
     x.close(window);
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const auto exit = program.process().waitForExit(std::chrono::seconds(10));
+    QVERIFY2(exit, "the program did not end when its window was closed");
+    QVERIFY2(exit->normal, program.printed().c_str());
+    QCOMPARE(exit->code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestStartInX11)

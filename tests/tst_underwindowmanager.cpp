@@ -3,12 +3,12 @@
 
 // Starts the built program on a desktop with a real window manager, on a screen of the usual
 // size and on the small screens of school netbooks and old projectors.
+#include "program.h"
 #include "windowmanager.h"
 #include "xclient.h"
 #include "xserver.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -32,7 +32,7 @@ void TestUnderWindowManager::windowOpensWholeOnTheScreen_data()
 void TestUnderWindowManager::windowOpensWholeOnTheScreen()
 {
     QFETCH(QSize, screen);
-    XServer server(XVFB_PATH,
+    XServer server(
         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()).toStdString());
     QVERIFY2(!server.display().empty(), "Xvfb did not start");
     WindowManager openbox(server.display());
@@ -40,15 +40,8 @@ void TestUnderWindowManager::windowOpensWholeOnTheScreen()
     XClient x(server.display());
     QVERIFY(x.connected());
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("DISPLAY", QString::fromStdString(server.display()));
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(PROGRAM_PATH), {});
-    QVERIFY(program.waitForStarted());
+    Program program(PROGRAM_PATH, { { "DISPLAY", server.display() } });
+    QVERIFY(program.process().started());
 
     const xcb_window_t window = x.waitForManagedWindow("Цифрянка", std::chrono::seconds(30));
     QVERIFY2(window != XCB_WINDOW_NONE, "openbox never managed a window «Цифрянка»");
@@ -78,9 +71,10 @@ void TestUnderWindowManager::windowOpensWholeOnTheScreen()
         qPrintable(named.captured(1)));
 
     x.close(window);
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const auto exit = program.process().waitForExit(std::chrono::seconds(10));
+    QVERIFY2(exit, "the program did not end when its window was closed");
+    QVERIFY2(exit->normal, program.printed().c_str());
+    QCOMPARE(exit->code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestUnderWindowManager)

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by tools/run and tools/test: installs what is missing, then configures and builds.
+# Shared by the commands in tools/: installs what is missing, then configures and builds.
+# Sourcing it installs nothing.
 
 # Installs those of the given Debian packages that are not installed yet.
 ensure_packages() {
@@ -32,4 +33,14 @@ configure_and_build() {
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" --parallel
+}
+
+# build_package BUILD_DIR: a release build with Debian's hardening flags, stripped, packed by
+# CPack. Prints the package's path.
+build_package() {
+    local dir=$1
+    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DTSIFRYANKA_DEBIAN_HARDENING=ON >/dev/null
+    (cd "$dir" && rm -f ./*.deb && cpack -G DEB >/dev/null)
+    realpath "$dir"/*.deb
 }

@@ -41,8 +41,8 @@ bool GroupRuns(pid_t group)
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-    const std::map<std::string, std::string>& variables, const std::string& output)
+ChildProcess::ChildProcess(
+    const std::vector<std::string>& argv, const Variables& variables, const std::string& output)
 {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry; ++entry) {
@@ -51,7 +51,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
             entries.emplace_back(*entry);
     }
     for (const auto& [name, value] : variables)
-        entries.push_back(name + "=" + value);
+        if (value)
+            entries.push_back(name + "=" + *value);
     std::vector<char*> envp;
     for (std::string& entry : entries)
         envp.push_back(entry.data());
@@ -72,7 +73,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
-    if (posix_spawn(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0)
+    if (posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0)
         pid = -1;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -80,13 +81,29 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
 
 bool ChildProcess::running()
 {
-    if (pid <= 0)
+    if (pid <= 0 || ended)
         return false;
     // Reaped here, the group id stays reserved only while a helper of the group lives on,
     // so the destructor still reaches those helpers and nothing else.
-    if (waitpid(pid, nullptr, WNOHANG) == pid)
-        reaped = true;
-    return !reaped;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid)
+        ended = WIFEXITED(status) ? Exit { true, WEXITSTATUS(status) }
+                                  : Exit { false, WTERMSIG(status) };
+    return !ended;
+}
+
+std::optional<ChildProcess::Exit> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ended;
+}
+
+void ChildProcess::terminate()
+{
+    if (running())
+        kill(pid, SIGTERM);
 }
 
 ChildProcess::~ChildProcess()
@@ -99,6 +116,6 @@ ChildProcess::~ChildProcess()
     for (int tries = 0; tries < 250 && GroupRuns(pid); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(-pid, SIGKILL);
-    if (!reaped)
+    if (!ended)
         waitpid(pid, nullptr, 0);
 }

@@ -87,8 +87,8 @@ ScreenReader::ScreenReader(const std::string& display, const std::string& sessio
         while (AnotherOrcaRuns() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         orca = std::make_unique<ChildProcess>(
-            std::vector<std::string> { ORCA_PATH, "--user-prefs", directory, "--debug-file", log },
-            std::map<std::string, std::string> { { "DISPLAY", display },
+            std::vector<std::string> { "orca", "--user-prefs", directory, "--debug-file", log },
+            ChildProcess::Variables { { "DISPLAY", display },
                 { "DBUS_SESSION_BUS_ADDRESS", sessionBus }, { "SPEECHD_ADDRESS", speechServer },
                 // Settings in memory: no dconf service to start, nothing written anywhere.
                 { "GSETTINGS_BACKEND", "memory" } },

@@ -10,7 +10,7 @@
 SessionBus::SessionBus(const std::string& display, const std::string& directory)
     : output(directory + "/session-bus.out")
     // The address goes out only once the bus listens on it.
-    , daemon({ DBUS_DAEMON_PATH, "--session", "--nofork", "--address=unix:dir=" + directory,
+    , daemon({ "dbus-daemon", "--session", "--nofork", "--address=unix:dir=" + directory,
                  "--print-address=1" },
           { { "DISPLAY", display } }, output)
 {

@@ -45,8 +45,8 @@ SpeechServer::SpeechServer(const std::string& directory)
     : socket(Configured(directory))
     // In the foreground (-s), with no idle timeout (-t 0): a daemon would leave the
     // process group and outlive the test.
-    , server({ SPEECH_DISPATCHER_PATH, "-s", "-t", "0", "-S", socket, "-C", directory, "-L",
-                 directory },
+    , server(
+          { "speech-dispatcher", "-s", "-t", "0", "-S", socket, "-C", directory, "-L", directory },
           { { "HOME", directory } }, directory + "/speech-dispatcher.out")
 {
     if (WaitFor(server, [this] { return Accepts(socket); }))

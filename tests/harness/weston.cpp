@@ -48,14 +48,14 @@ Weston::ReadySocket::~ReadySocket()
         close(descriptor);
 }
 
-Weston::Weston(const std::string& weston)
+Weston::Weston()
     : notify(folder.path)
-    , compositor({ weston, "--backend=headless-backend.so", std::string("--socket=") + display,
+    , compositor({ "weston", "--backend=headless-backend.so", std::string("--socket=") + display,
                      "--no-config", "--modules=systemd-notify.so", "--debug",
                      "--logger-scopes=log,proto", "--log=" + protocolLog() },
           // No display of any other kind is named to it.
-          { { "XDG_RUNTIME_DIR", folder.path }, { "NOTIFY_SOCKET", notify.path }, { "DISPLAY", "" },
-              { "WAYLAND_DISPLAY", "" } })
+          { { "XDG_RUNTIME_DIR", folder.path }, { "NOTIFY_SOCKET", notify.path }, { "DISPLAY", {} },
+              { "WAYLAND_DISPLAY", {} } })
 {
     if (notify.descriptor < 0)
         return;

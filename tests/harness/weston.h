@@ -11,7 +11,7 @@
 // It logs every request its clients make into that folder, for WaylandLog to read.
 class Weston {
 public:
-    explicit Weston(const std::string& weston);
+    Weston();
 
     // True once the compositor said it takes clients.
     bool ready() const { return up; }

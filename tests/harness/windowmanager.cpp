@@ -35,7 +35,7 @@ bool Announced(xcb_connection_t* x, xcb_window_t root, xcb_atom_t check)
 } // namespace
 
 WindowManager::WindowManager(const std::string& display)
-    : openbox({ OPENBOX_PATH, "--sm-disable" }, { { "DISPLAY", display } })
+    : openbox({ "openbox", "--sm-disable" }, { { "DISPLAY", display } })
 {
     xcb_connection_t* x = xcb_connect(display.c_str(), nullptr);
     const xcb_window_t root = xcb_connection_has_error(x)

@@ -3,51 +3,56 @@
 
 #include "xserver.h"
 
-#include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
-extern char** environ;
+namespace {
 
-XServer::XServer(const std::string& xvfb, const std::string& screen)
+std::vector<std::string> Command(
+    const std::string& screen, std::optional<int> dpi, int reportDescriptor)
 {
-    int report[2];
-    if (pipe(report) != 0)
-        return;
     // -displayfd: the server takes the first free display and writes its number there.
-    const std::string fd = std::to_string(report[1]);
-    const char* argv[] = { xvfb.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen",
-        "0", screen.c_str(), nullptr };
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, report[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned
-        = posix_spawn(&pid, xvfb.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(report[1]);
-    if (spawned != 0) {
-        pid = -1;
-        close(report[0]);
-        return;
-    }
-
-    std::string number;
-    char ch;
-    while (read(report[0], &ch, 1) == 1 && ch != '\n')
-        number += ch;
-    close(report[0]);
-    if (!number.empty())
-        name = ":" + number;
+    std::vector<std::string> command { "Xvfb", "-displayfd", std::to_string(reportDescriptor),
+        "-nolisten", "tcp", "-screen", "0", screen };
+    if (dpi)
+        command.insert(command.end(), { "-dpi", std::to_string(*dpi) });
+    return command;
 }
 
-XServer::~XServer()
+} // namespace
+
+// Only the write end reaches the server: the read end is closed in it at start.
+XServer::Report::Report()
 {
-    if (pid <= 0)
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
         return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    read = ends[0];
+    write = ends[1];
+    fcntl(write, F_SETFD, 0);
+}
+
+XServer::Report::~Report()
+{
+    if (read >= 0)
+        close(read);
+    if (write >= 0)
+        close(write);
+}
+
+XServer::XServer(const std::string& screen, std::optional<int> dpi)
+    : server(Command(screen, dpi, report.write), {})
+{
+    if (report.read < 0 || !server.started())
+        return;
+    // Once the server holds the write end, reading ends when it has written or has gone.
+    close(report.write);
+    report.write = -1;
+    std::string number;
+    char ch;
+    while (::read(report.read, &ch, 1) == 1 && ch != '\n')
+        number += ch;
+    if (!number.empty())
+        name = ":" + number;
 }

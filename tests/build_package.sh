@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package as the README's package command does, installing nothing: the
+# tests that read it need only what the build needs.
+# Usage: build_package.sh SOURCE_DIR PACKAGE_BUILD_DIR
+set -euo pipefail
+cd "$1"
+source tools/common.sh
+build_package "$2" >/dev/null

@@ -1,0 +1,24 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test only where what it needs is installed; otherwise skips it (status 77), naming
+# each missing thing and the Debian package that brings it.
+# Usage: needs.sh [program:NAME:PACKAGE | file:PATH:PACKAGE | absent:WHAT]... -- COMMAND...
+missing=
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    kind=${1%%:*}
+    rest=${1#*:}
+    case $kind in
+    program) command -v "${rest%%:*}" >/dev/null 2>&1 || missing="$missing, ${rest%%:*} (${rest#*:})" ;;
+    file) [ -e "${rest%%:*}" ] || missing="$missing, ${rest%%:*} (${rest#*:})" ;;
+    absent) missing="$missing, $rest" ;;
+    *) echo "needs.sh: unknown kind in $1" >&2 && exit 2 ;;
+    esac
+    shift
+done
+shift
+if [ -n "$missing" ]; then
+    echo "SKIP: not installed:${missing#,}"
+    exit 77
+fi
+exec "$@"

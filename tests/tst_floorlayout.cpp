@@ -10,16 +10,17 @@
 
 namespace {
 
+QString Place(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // The form's widgets in creation order, each as its class, name and place in its parent.
 QStringList Layout(const QWidget& widget, const QString& indent = {})
 {
-    QStringList lines { QStringLiteral("%1%2 %3 %4,%5 %6x%7")
-                            .arg(indent, QString::fromLatin1(widget.metaObject()->className()),
-                                widget.objectName())
-                            .arg(widget.x())
-                            .arg(widget.y())
-                            .arg(widget.width())
-                            .arg(widget.height()) };
+    const QString className = QString::fromLatin1(widget.metaObject()->className());
+    QStringList lines { indent + className + u' ' + widget.objectName() + u' '
+        + Place(widget.geometry()) };
     for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         lines << Layout(*child, indent + QStringLiteral("  "));
     return lines;

@@ -76,10 +76,10 @@ void Take(FormDriver& pupil, Route route)
 void TestKeyboard::hiddenPagesStayOutOfReach_data()
 {
     QTest::addColumn<Route>("route");
-    // Whether this Qt offers the way at all: Ctrl+PageDown and Ctrl+PageUp came after Qt 6.4,
-    // and Qt 6.8 is the first release here that has them.
+    // Whether Qt offers the way at all. Neither Qt 6.4 nor Qt 6.8 switches pages on
+    // Ctrl+PageDown or Ctrl+PageUp; a release that does makes those rows fail, to be set true.
     QTest::addColumn<bool>("offered");
-    constexpr bool pageKeys = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    constexpr bool pageKeys = false;
     QTest::newRow("Ctrl+Tab") << Route::CtrlTab << true;
     QTest::newRow("Ctrl+Shift+Tab") << Route::CtrlShiftTab << true;
     QTest::newRow("Ctrl+PageDown") << Route::CtrlPageDown << pageKeys;
@@ -101,8 +101,7 @@ void TestKeyboard::hiddenPagesStayOutOfReach()
         Take(*pupil, route);
         return pupil->pages()->currentIndex() != 0;
     };
-    if (offered)
-        QVERIFY(leadsOff());
+    QCOMPARE(leadsOff(), offered);
 
     pupil->start();
     if (offered)
@@ -113,10 +112,10 @@ void TestKeyboard::hiddenPagesStayOutOfReach()
     QCOMPARE(pupil->shownExample()->sign, '+');
 
     pupil->finish();
+    const QByteArray notOffered = "Qt " + QByteArray(qVersion())
+        + " has no such way: the drill ran, its route was not taken";
     if (!offered)
-        QSKIP(qPrintable(QStringLiteral("Qt %1 has no such way between pages: the drill ran, "
-                                        "its route was not taken")
-                             .arg(QString::fromLatin1(qVersion()))));
+        QSKIP(notOffered.constData());
     QVERIFY(leadsOff());
 }
 

@@ -19,7 +19,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
 icon=$(sed -n 's/^Icon=//p' "$entry")
-[ -f "$prefix/share/icons/hicolor/32x32/apps/$icon.png" ] || fail "no 32x32 icon $icon.png"
+# Menus, task bars and window lists ask for these sizes; each must be a picture of its size.
+for size in 16 22 24 32 48 64 128; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    [ -f "$png" ] || fail "no ${size}x${size} icon $icon.png"
+    file "$png" | grep -q ": PNG image data, $size x $size," || fail "$png is not a $size-pixel PNG"
+done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"

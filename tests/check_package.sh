@@ -31,8 +31,12 @@ done
 
 contents=$(dpkg-deb --contents "$deb")
 id=io.github.tsifryanka.Tsifryanka
+icons=()
+for size in 16 22 24 32 48 64 128; do
+    icons+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
 for file in usr/bin/tsifryanka usr/share/applications/$id.desktop \
-    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/32x32/apps/$id.png \
+    usr/share/metainfo/$id.metainfo.xml "${icons[@]}" \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/tsifryanka/copyright \
     usr/share/doc/tsifryanka/changelog.gz usr/share/man/man1/tsifryanka.1.gz \
     usr/share/man/ru/man1/tsifryanka.1.gz; do

@@ -411,7 +411,7 @@ void TestForm1::screenReaderReadsWhatThePupilSees()
 void TestForm1::menuIconIsTheWindowIcon()
 {
     // The desktop menu's picture is a copy of the window's; they must not drift apart.
-    const QString menuIcon = QFINDTESTDATA("../data/io.github.tsifryanka.Tsifryanka.png");
+    const QString menuIcon = QFINDTESTDATA("../data/icons/32.png");
     QVERIFY(!menuIcon.isEmpty());
     const QImage menu = QImage(menuIcon).convertToFormat(QImage::Format_ARGB32);
     const QImage window = pupil->window().windowIcon().pixmap(QSize(32, 32)).toImage();

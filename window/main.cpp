@@ -4,6 +4,7 @@
 #include "displayprobe.h"
 #include "form1.h"
 #include "toolkittranslations.h"
+#include "utf8locale.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    ChooseUtf8CharacterSet();
     QApplication application(argc, argv);
     InstallToolkitTranslations(application);
     // Lets docks and task bars match the window to its menu entry and icon.

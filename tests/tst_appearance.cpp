@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <cmath>
 
@@ -32,6 +35,8 @@ private slots:
     void toolkitTextsAreRussian();
     void tabCaptionsStayBlackOnTheSkyBlue_data();
     void tabCaptionsStayBlackOnTheSkyBlue();
+    void pageCaptionsStayReadable_data();
+    void pageCaptionsStayReadable();
 };
 
 void TestAppearance::textsShowWhole_data()
@@ -143,6 +148,17 @@ double Luminance(QRgb rgb)
         + 0.0722 * channel(qBlue(rgb));
 }
 
+// A desktop with a dark colour scheme: light text on dark controls.
+QPalette DarkScheme()
+{
+    QPalette dark;
+    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base })
+        dark.setColor(role, QColor(45, 45, 45));
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        dark.setColor(role, QColor(230, 230, 230));
+    return dark;
+}
+
 // The contrast between the commonest colour of an area, its background, and the colour
 // furthest from it, the strokes of its text.
 double TextContrast(const QImage& area)
@@ -191,14 +207,8 @@ void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue_data()
 void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue()
 {
     QFETCH(bool, shapelessTabs);
-    // A desktop with a dark colour scheme: light text on dark controls.
     const QPalette desktop = QApplication::palette();
-    QPalette dark;
-    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base })
-        dark.setColor(role, QColor(45, 45, 45));
-    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
-        dark.setColor(role, QColor(230, 230, 230));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(DarkScheme());
     if (shapelessTabs)
         QApplication::setStyle(new ShapelessTabsStyle);
     pupil = std::make_unique<FormDriver>();
@@ -212,8 +222,84 @@ void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue()
         QVERIFY2(contrast >= 4.5,
             qPrintable(QStringLiteral("«%1»: contrast %2").arg(tabs->tabText(tab)).arg(contrast)));
     }
-    // The pages themselves keep the desktop's colours.
-    QCOMPARE(pupil->label("Label3")->palette().color(QPalette::WindowText), QColor(230, 230, 230));
+}
+
+namespace {
+
+// Where a control's caption is drawn, in its own coordinates: for an item, beside its round
+// mark; for a group, its title; for a button or a field, inside the frame the style draws.
+QRect CaptionArea(QWidget& control)
+{
+    QStyle& style = *control.style();
+    if (auto* item = qobject_cast<QRadioButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        return style.subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(&control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        return style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    }
+    if (qobject_cast<QLabel*>(&control))
+        return control.rect();
+    return control.rect().adjusted(4, 4, -4, -4);
+}
+
+} // namespace
+
+void TestAppearance::pageCaptionsStayReadable_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("page");
+    for (const char* style : { "Fusion", "Windows" })
+        for (const auto& [page, name] :
+            { std::pair { 0, "Главная" }, { 1, "Настройки" }, { 2, "О программе" } })
+            QTest::addRow("%s, «%s»", style, name) << QString::fromLatin1(style) << page;
+}
+
+// The pages keep the window's sky blue under any colour scheme, so what is written on them
+// must not take the scheme's light text; what a style draws on a background of its own, the
+// buttons and the field, may keep the scheme's colours.
+void TestAppearance::pageCaptionsStayReadable()
+{
+    QFETCH(QString, style);
+    QFETCH(int, page);
+    QVERIFY(QStyleFactory::keys().contains(style));
+    const QPalette desktop = QApplication::palette();
+    QApplication::setStyle(style);
+    QApplication::setPalette(DarkScheme());
+    pupil = std::make_unique<FormDriver>();
+    pupil->showPage(page);
+    QWidget& shown = *pupil->pages()->widget(page);
+    const QImage painted = shown.grab().toImage();
+
+    QStringList figures, faults;
+    for (QWidget* control : shown.findChildren<QWidget*>()) {
+        const bool captioned = qobject_cast<QLabel*>(control)
+            || qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control)
+            || qobject_cast<QLineEdit*>(control);
+        if (!captioned || !control->isVisible() || !control->isEnabled())
+            continue;
+        const QRect area = CaptionArea(*control).translated(control->mapTo(&shown, QPoint()));
+        const double contrast = TextContrast(painted.copy(area));
+        const QString name = control->objectName().isEmpty()
+            ? QStringLiteral("«%1»").arg(qobject_cast<QAbstractButton*>(control)->text())
+            : control->objectName();
+        figures << QStringLiteral("%1 %2").arg(name).arg(contrast, 0, 'f', 1);
+        if (contrast < 4.5)
+            faults << figures.last();
+    }
+    QApplication::setPalette(desktop);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    qInfo("contrast: %s", qPrintable(figures.join(QStringLiteral(", "))));
+    QVERIFY(!figures.isEmpty());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestAppearance)

@@ -63,6 +63,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
         captions << QString::fromUtf8(mode.Caption.data(), qsizetype(mode.Caption.size()));
     ui->RadioGroup1->addItems(captions);
     ui->RadioGroup1->setItemIndex(0);
+    KeepCaptionsBlackOnSkyBlue(*ui->PageControl1);
 
     // The other pages are fitted as they come to the front: laying out their texts before
     // the window opens would only keep the pupil waiting.

@@ -4,6 +4,9 @@
 #include "look.h"
 
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -37,4 +40,18 @@ void KeepTabsOnSkyBlue(QTabWidget& pages)
     for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
         palette.setColor(role, Qt::black);
     tabs.setPalette(palette);
+}
+
+void KeepCaptionsBlackOnSkyBlue(QTabWidget& pages)
+{
+    for (int page = 0; page < pages.count(); ++page) {
+        for (QWidget* control : pages.widget(page)->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(control) && !qobject_cast<QGroupBox*>(control)
+                && !qobject_cast<QRadioButton*>(control))
+                continue;
+            QPalette palette = control->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            control->setPalette(palette);
+        }
+    }
 }

@@ -114,8 +114,31 @@ void TestAppearance::textsShowWhole()
         QVERIFY2(
             within(label), qPrintable(QStringLiteral("ends at %1").arg(label->geometry().right())));
     } else if (auto* credits = qobject_cast<QLabel*>(widget)) {
+        // The box holds the whole text in the design's face; a wider face may need more room.
+        const QString face = QFontInfo(credits->font()).family();
+        if (face == "Liberation Sans" || face == "MS Sans Serif")
+            QCOMPARE(credits->geometry(), QRect(0, 0, 633, 193));
+        QCOMPARE(credits->pos(), QPoint(0, 0));
         QCOMPARE(credits->width(), 633);
         QVERIFY(credits->height() >= credits->heightForWidth(credits->width()));
+        // The text keeps off the page's edges, within the box: nothing but the page's colour
+        // lies in the margin all round, where a line too many would run through the bottom.
+        const QImage painted = credits->grab().toImage().scaled(credits->size());
+        const int margin = credits->margin();
+        QVERIFY(margin >= 4);
+        const QRgb page = painted.pixel(0, 0);
+        bool inked = false;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const bool inMargin = x < margin || y < margin || x >= painted.width() - margin
+                    || y >= painted.height() - margin;
+                if (inMargin)
+                    QVERIFY2(painted.pixel(x, y) == page,
+                        qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                inked = inked || painted.pixel(x, y) != page;
+            }
+        }
+        QVERIFY(inked);
     }
 }
 

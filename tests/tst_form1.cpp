@@ -104,6 +104,10 @@ void TestForm1::startsUpAsDesigned()
     QVERIFY(credits->wordWrap());
     QVERIFY(credits->text().contains("ученик"));
     QVERIFY(credits->text().contains("Руководитель"));
+    QVERIFY(credits->text().contains(QStringLiteral("Версия %1.").arg(PROJECT_VERSION)));
+    QVERIFY(
+        credits->text().contains("Свободная программа, GNU GPL версии 3 или новее, без гарантий"));
+    QVERIFY(credits->text().contains("/usr/share/common-licenses/GPL-3"));
 }
 
 void TestForm1::controlsSitWhereTheFormPutsThem_data()

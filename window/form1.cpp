@@ -56,6 +56,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     UseDesignFace(*this);
     ui->setupUi(this);
     KeepTabsOnSkyBlue(*ui->PageControl1);
+    ui->Label2->setText(ui->Label2->text().arg(QStringLiteral(TSIFRYANKA_VERSION)));
     setWindowIcon(QPixmap(tsifryanka));
 
     QStringList captions;

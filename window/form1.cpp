@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "accessibleroles.h"
 #include "fittotext.h"
 #include "look.h"
 #include "modes.h"
@@ -52,6 +53,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     , random(random)
 {
     setObjectName(QStringLiteral("Form1"));
+    CorrectAccessibleRoles();
     // Before the controls are made, so each takes the face up once as it is created.
     UseDesignFace(*this);
     ui->setupUi(this);

@@ -67,6 +67,9 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     ui->RadioGroup1->addItems(captions);
     ui->RadioGroup1->setItemIndex(0);
     KeepCaptionsBlackOnSkyBlue(*ui->PageControl1);
+    PrepareForScreenReader(*ui);
+    connect(ui->RadioGroup1, &RadioGroup::itemIndexChanged, this,
+        [this] { DescribeForScreenReader(*ui); });
 
     // The other pages are fitted as they come to the front: laying out their texts before
     // the window opens would only keep the pupil waiting.

@@ -12,6 +12,10 @@ RadioGroup::RadioGroup(QWidget* parent)
     , buttons(new QButtonGroup(this))
 {
     new QVBoxLayout(this);
+    connect(buttons, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            emit itemIndexChanged(index);
+    });
 }
 
 void RadioGroup::addItems(const QStringList& items)
@@ -29,4 +33,10 @@ void RadioGroup::setItemIndex(int index)
 {
     if (QAbstractButton* button = buttons->button(index))
         button->setChecked(true);
+}
+
+QString RadioGroup::itemText(int index) const
+{
+    const QAbstractButton* button = buttons->button(index);
+    return button ? button->text() : QString();
 }

@@ -18,6 +18,12 @@ public:
     // -1 while no item is chosen.
     int itemIndex() const;
     void setItemIndex(int index);
+    // Empty for an index with no item.
+    QString itemText(int index) const;
+
+signals:
+    // Whenever another item is chosen, by the pupil or by setItemIndex.
+    void itemIndexChanged(int index);
 
 private:
     QButtonGroup* buttons;

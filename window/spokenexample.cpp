@@ -6,6 +6,7 @@
 #include "ui_form1.h"
 
 #include <QAccessible>
+#include <QRadioButton>
 
 QString SpokenExample(const QString& shown)
 {
@@ -40,6 +41,19 @@ void DescribeForScreenReader(Ui::TForm1& form)
     const QString tally = lines.join(QStringLiteral(". "));
     form.Edit1->setAccessibleDescription(tally);
     form.Button3->setAccessibleDescription(tally);
+    form.Button2->setAccessibleDescription(
+        form.RadioGroup1->itemText(form.RadioGroup1->itemIndex()));
+}
+
+void PrepareForScreenReader(Ui::TForm1& form)
+{
+    form.RadioGroup1->setAccessibleName(QStringLiteral("Вид примеров"));
+    // Qt gives the items no group a screen reader could count them in, so each says its place.
+    const QList<QRadioButton*> items = form.RadioGroup1->findChildren<QRadioButton*>();
+    for (qsizetype item = 0; item < items.size(); ++item)
+        items[item]->setAccessibleDescription(
+            QStringLiteral("%1 из %2").arg(item + 1).arg(items.size()));
+    form.Label2->setFocusPolicy(Qt::TabFocus);
 }
 
 void AnnounceTally([[maybe_unused]] Ui::TForm1& form)

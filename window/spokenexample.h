@@ -15,9 +15,15 @@ class TForm1;
 QString SpokenExample(const QString& shown);
 
 // A screen reader says the focused control's name and description, not what plain labels
-// show, so the answer field carries the example and «Закончить» the tally. Called whenever
-// the labels change.
+// show, so the answer field carries the example, «Закончить» the tally and «Начать» the mode
+// it will start. Called whenever the labels or the mode change.
 void DescribeForScreenReader(Ui::TForm1& form);
+
+// What a listener needs that the eye takes from the layout: the mode list's name apart from
+// the tab it lies on, each mode's place in the list, and the credits reachable by the keyboard,
+// as a text to stop at that shows no caret and no focus frame. Called once, when the form is
+// made.
+void PrepareForScreenReader(Ui::TForm1& form);
 
 // Finish leaves the focus where it is, so nothing else would make a screen reader speak the
 // tally it shows.

@@ -170,9 +170,7 @@ void TestScreenReader::drill(BlindPupil& pupil, const QString& sign)
     pupil.press(XK_Tab);
     QVERIFY2(pupil.heard(QStringLiteral("Закончить")), pupil.transcript());
     pupil.press(XK_space);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QVERIFY2(pupil.heard(TotalLine(3)), "no tally announced on finish\n" + pupil.transcript());
-#endif
+    QVERIFY2(pupil.heard(TotalLine(3)), "no tally on finish\n" + pupil.transcript());
     // Orca's "where am I" on the focused «Закончить» reads the tally, on every Qt.
     pupil.press(XK_KP_Enter);
     QVERIFY2(pupil.heard(TotalLine(3)), "no tally on where-am-I\n" + pupil.transcript());
@@ -213,6 +211,15 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Пример")), pupil.transcript());
     QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Ответить")), pupil.transcript());
     QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
+    QVERIFY2(pupil.heard(QStringLiteral("сложение круглых десятков")),
+        "«Начать» does not say the mode\n" + pupil.transcript());
+    // The page before the first is the last, the credits, which are read out as it opens;
+    // coming back, the focus is on «Начать» again.
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Программу написал ученик"),
+                 Keyboard::Control | Keyboard::Shift),
+        "no credits on their page\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Control),
+        pupil.transcript());
     drill(pupil, QStringLiteral("плюс"));
     if (QTest::currentTestFailed())
         return;
@@ -232,6 +239,8 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
         pupil.transcript());
     QVERIFY2(
         pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Shift), pupil.transcript());
+    QVERIFY2(pupil.heard(QStringLiteral("таблица умножения")),
+        "«Начать» does not say the new mode\n" + pupil.transcript());
     drill(pupil, QStringLiteral("умножить на"));
     if (QTest::currentTestFailed())
         return;
@@ -241,6 +250,10 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     QVERIFY2(exit, "the program did not end on Alt+F4");
     QVERIFY2(exit->normal, program.printed().c_str());
     QCOMPARE(exit->code, 0);
+    // The page stack is only the pages' frame, never a thing to be heard.
+    for (const std::string& utterance : orca.said())
+        for (const char* stack : { "layered pane", "панель с уровнями" })
+            QVERIFY2(utterance.find(stack) == std::string::npos, pupil.transcript());
     qInfo().noquote() << pupil.transcript();
     qInfo("the whole session, starters included, took %lld ms", qint64(took.elapsed()));
 }

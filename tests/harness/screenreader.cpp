@@ -5,6 +5,7 @@
 
 #include "waitfor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -16,21 +17,30 @@
 
 namespace {
 
-// A line reads: <time> - SPEECH OUTPUT: '<the words>'<the voice, in braces>
-bool Utterance(const std::string& line, std::string& words)
+// A line reads: <time> - SPEECH OUTPUT: '<the words>'<the voice, in braces>. Words with line
+// breaks in them, as a text of several lines has, run on over the lines after it up to the
+// closing quote, so `words` gathers them and this says whether they are complete.
+enum class Speech { None, Complete, RunsOn };
+
+Speech Utterance(const std::string& line, std::string& words)
 {
     static const std::string marker = "SPEECH OUTPUT: '";
-    const auto start = line.find(marker);
-    if (start == std::string::npos)
-        return false;
-    const std::string rest = line.substr(start + marker.size());
+    std::string rest;
+    if (!words.empty()) {
+        rest = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        words += '\n';
+    } else if (const auto start = line.find(marker); start != std::string::npos) {
+        rest = line.substr(start + marker.size());
+    } else {
+        return Speech::None;
+    }
     auto end = rest.find("'{");
     if (end == std::string::npos)
         end = rest.find("' {");
     if (end == std::string::npos)
         end = rest.rfind('\'');
-    words = rest.substr(0, end);
-    return true;
+    words += rest.substr(0, end);
+    return end == std::string::npos ? Speech::RunsOn : Speech::Complete;
 }
 
 // Whether an Orca of this user runs anywhere on the machine, zombies aside.
@@ -117,7 +127,7 @@ ScreenReader::~ScreenReader()
 
 void ScreenReader::listen()
 {
-    std::string pending;
+    std::string pending, words;
     char buffer[4096];
     for (;;) {
         const ssize_t got = read(terminal, buffer, sizeof buffer);
@@ -128,14 +138,15 @@ void ScreenReader::listen()
         pending.append(buffer, std::size_t(got));
         std::size_t newline;
         while ((newline = pending.find('\n')) != std::string::npos) {
-            std::string words;
-            const bool utterance = Utterance(pending.substr(0, newline), words);
+            const Speech speech = Utterance(pending.substr(0, newline), words);
             pending.erase(0, newline + 1);
             const std::lock_guard lock(heard);
             ++lines;
             lastLine = std::chrono::steady_clock::now();
-            if (utterance)
-                utterances.push_back(words);
+            if (speech == Speech::Complete)
+                utterances.push_back(std::move(words));
+            if (speech != Speech::RunsOn)
+                words.clear();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "ui_form1.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QRadioButton>
 
 QString SpokenExample(const QString& shown)
@@ -56,10 +57,55 @@ void PrepareForScreenReader(Ui::TForm1& form)
     form.Label2->setFocusPolicy(Qt::TabFocus);
 }
 
-void AnnounceTally([[maybe_unused]] Ui::TForm1& form)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Qt before 6.8 has no announcement, and its bridge sends a changed description as the object
+// rather than the text, which Orca cannot speak. What it does speak unasked is a notification
+// that shows, in full. This one is for the ear alone: it has no place on the screen and no
+// widget, and it stays until the next finish replaces it.
+class TallyNotice : public QAccessibleObject {
+public:
+    TallyNotice(QObject* holder, QString tally)
+        : QAccessibleObject(holder)
+        , tally(std::move(tally))
+    { }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? tally : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QString tally;
+};
+
+} // namespace
+#endif
+
+void AnnounceTally(Ui::TForm1& form)
 {
+    const QString tally = form.Button3->accessibleDescription();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent tally(form.Button3, form.Button3->accessibleDescription());
-    QAccessible::updateAccessibility(&tally);
+    QAccessibleAnnouncementEvent announcement(form.Button3, tally);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    const QString holderName = QStringLiteral("tallyNotice");
+    delete form.Button3->findChild<QObject*>(holderName, Qt::FindDirectChildrenOnly);
+    auto* holder = new QObject(form.Button3);
+    holder->setObjectName(holderName);
+    auto* notice = new TallyNotice(holder, tally);
+    QAccessible::registerAccessibleInterface(notice);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 #endif
 }

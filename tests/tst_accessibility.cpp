@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -31,14 +32,39 @@ QString InWords(const ShownExample& example)
     return QStringLiteral("%1 %2 %3").arg(example.left).arg(words[example.sign]).arg(example.right);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// What the window tells a screen reader unasked. Qt before 6.8 has no announcement, and passes
+// no event to a handler while no screen reader listens; there the window shows a notification,
+// which stays, for the ear alone.
 QStringList announcements;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void RecordAnnouncement(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::Announcement)
         announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 }
 #endif
+
+void ListenForAnnouncements()
+{
+    announcements.clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(RecordAnnouncement);
+#endif
+}
+
+QStringList Announced([[maybe_unused]] FormDriver& pupil)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(nullptr);
+#else
+    for (QObject* holder : pupil.button("Button3")->children()) {
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(holder);
+        if (notice && notice->role() == QAccessible::Notification)
+            announcements << notice->text(QAccessible::Name);
+    }
+#endif
+    return announcements;
+}
 
 } // namespace
 
@@ -51,6 +77,10 @@ private slots:
     void fieldIsNamedAsTheExampleLabelWhenNoExampleIsShown();
     void countsDescribeTheFieldAndTheFinishButton();
     void answerGivesTheFocusStraightToTheNamedField();
+    void windowIsAFrameAndThePageStackIsPassedOver();
+    void startButtonSaysTheModeItStarts();
+    void modeItemsSayTheirPlaceInAListNamedApartFromItsTab();
+    void creditsAreAStopForTheKeyboardOnTheirPage();
 };
 
 void TestAccessibility::fieldNamesTheExampleInWords_data()
@@ -92,10 +122,7 @@ void TestAccessibility::fieldIsNamedAsTheExampleLabelWhenNoExampleIsShown()
 
 void TestAccessibility::countsDescribeTheFieldAndTheFinishButton()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    announcements.clear();
-    QAccessible::installUpdateHandler(RecordAnnouncement);
-#endif
+    ListenForAnnouncements();
     FormDriver pupil;
     pupil.start();
     QCOMPARE(Description(pupil.edit()),
@@ -117,10 +144,7 @@ void TestAccessibility::countsDescribeTheFieldAndTheFinishButton()
         "всего примеров 2. решено верно  1. решено с ошибкой 1. потрачено времени 7 сек");
     QCOMPARE(Description(pupil.button("Button3")), finalTally);
     QCOMPARE(Description(pupil.edit()), finalTally);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::installUpdateHandler(nullptr);
-    QCOMPARE(announcements, QStringList { finalTally });
-#endif
+    QCOMPARE(Announced(pupil), QStringList { finalTally });
 }
 
 // A screen reader that sees the focus pass through another control on its way loses track
@@ -153,6 +177,72 @@ void TestAccessibility::answerGivesTheFocusStraightToTheNamedField()
         QVERIFY(!pupil.button("Button1")->isEnabled());
     }
     disconnect(recording);
+}
+
+void TestAccessibility::windowIsAFrameAndThePageStackIsPassedOver()
+{
+    FormDriver pupil;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&pupil.window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), "Цифрянка");
+    auto* stack = pupil.pages()->findChild<QStackedWidget*>();
+    QVERIFY(stack);
+    QAccessibleInterface* pages = QAccessible::queryAccessibleInterface(stack);
+    QCOMPARE(pages->role(), QAccessible::Client);
+    QCOMPARE(pages->text(QAccessible::Name), QString());
+}
+
+void TestAccessibility::startButtonSaysTheModeItStarts()
+{
+    FormDriver pupil;
+    QCOMPARE(Description(pupil.button("Button2")), "сложение круглых десятков");
+    pupil.chooseMode(6);
+    QCOMPARE(Description(pupil.button("Button2")), "таблица умножения");
+    pupil.start();
+    pupil.finish();
+    pupil.chooseMode(3);
+    QCOMPARE(Description(pupil.button("Button2")), "сложение с переходом через разряд");
+}
+
+void TestAccessibility::modeItemsSayTheirPlaceInAListNamedApartFromItsTab()
+{
+    FormDriver pupil;
+    QWidget* group = pupil.child<QWidget>("RadioGroup1");
+    QVERIFY(!Name(group).isEmpty());
+    QVERIFY(Name(group) != pupil.pages()->tabText(1));
+    const QList<QRadioButton*> items = pupil.modeItems();
+    QCOMPARE(items.size(), 9);
+    for (int item = 0; item < items.size(); ++item)
+        QCOMPARE(Description(items[item]), QStringLiteral("%1 из 9").arg(item + 1));
+}
+
+// Ctrl+Tab from a control of the drill page brings the focus to the credits, and it leaves
+// the drill page's tab order as it was.
+void TestAccessibility::creditsAreAStopForTheKeyboardOnTheirPage()
+{
+    FormDriver pupil;
+    QVERIFY(QTest::qWaitForWindowActive(&pupil.window()));
+    pupil.button("Button2")->setFocus();
+    pupil.press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pupil.pages()->currentIndex(), 2);
+    QLabel* credits = pupil.label("Label2");
+    QCOMPARE(QApplication::focusWidget(), credits);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(credits);
+    QVERIFY(reader->state().focused);
+    QCOMPARE(reader->text(QAccessible::Name), credits->text());
+    // Nothing to edit or select there: no caret.
+    QVERIFY(!(credits->textInteractionFlags()
+        & (Qt::TextSelectableByKeyboard | Qt::TextEditable | Qt::LinksAccessibleByKeyboard)));
+
+    pupil.press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), pupil.button("Button2"));
+    QStringList order;
+    for (int step = 0; step < 5; ++step) {
+        pupil.press(Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(
+        order, QStringList({ "Button3", "qt_tabwidget_tabbar", "Edit1", "Button1", "Button2" }));
 }
 
 QTEST_MAIN(TestAccessibility)

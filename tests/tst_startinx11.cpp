@@ -7,6 +7,8 @@
 #include "xclient.h"
 #include "xserver.h"
 
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -34,6 +36,7 @@ class TestStartInX11 : public QObject {
 
 private slots:
     void windowMapsAndClosesCleanlyInADrill();
+    void startsSilentAndTitledRightWithNoLocale();
 };
 
 void TestStartInX11::windowMapsAndClosesCleanlyInADrill()
@@ -69,6 +72,37 @@ void TestStartInX11::windowMapsAndClosesCleanlyInADrill()
     QVERIFY2(exit, "the program did not end when its window was closed");
     QVERIFY2(exit->normal, program.printed().c_str());
     QCOMPARE(exit->code, 0);
+}
+
+// A fresh minimal system sets no locale at all. The program must not complain of it, and the
+// title that window managers without _NET_WM_NAME read must still be the Cyrillic one.
+void TestStartInX11::startsSilentAndTitledRightWithNoLocale()
+{
+    XServer server;
+    QVERIFY2(!server.display().empty(), "Xvfb did not start");
+    XClient x(server.display());
+    QVERIFY(x.connected());
+    // A runtime folder as a desktop session has one: Qt complains where there is none.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(
+        runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    ChildProcess::Variables session { { "DISPLAY", server.display() },
+        { "XDG_RUNTIME_DIR", runtime.path().toStdString() }, { "LANG", {} }, { "LANGUAGE", {} } };
+    for (const QString& name : QProcessEnvironment::systemEnvironment().keys())
+        if (name.startsWith(QLatin1String("LC_")))
+            session[name.toStdString()] = std::nullopt;
+    Program program(PROGRAM_PATH, session);
+    QVERIFY(program.process().started());
+
+    const xcb_window_t window = x.waitForMappedWindow(title, std::chrono::seconds(30));
+    QVERIFY2(window != XCB_WINDOW_NONE, "the window «Цифрянка» was never mapped");
+    QTRY_COMPARE(x.legacyTitle(window), title);
+    x.close(window);
+    const auto exit = program.process().waitForExit(std::chrono::seconds(10));
+    QVERIFY2(exit, "the program did not end when its window was closed");
+    QCOMPARE(exit->code, 0);
+    QCOMPARE(program.printed(), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestStartInX11)

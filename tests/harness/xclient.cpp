@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iconv.h>
+#include <map>
 #include <memory>
 #include <poll.h>
 #include <thread>
@@ -15,6 +17,48 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class Reply> using Owned = std::unique_ptr<Reply, FreeReply>;
+
+// Text in a one-byte character set, in UTF-8.
+std::string FromCharset(const char* charset, std::string text)
+{
+    const iconv_t converter = iconv_open("UTF-8", charset);
+    if (converter == iconv_t(-1))
+        return text;
+    std::string converted(4 * text.size(), '\0');
+    char* in = text.data();
+    char* out = converted.data();
+    std::size_t inLeft = text.size(), outLeft = converted.size();
+    iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    converted.resize(converted.size() - outLeft);
+    return converted;
+}
+
+// Compound text switches the character set of its upper half with ESC - F, and encloses UTF-8
+// in ESC % G and ESC % @; it starts in ASCII and Latin-1.
+std::string FromCompoundText(const std::string& text)
+{
+    const std::map<char, const char*> upperHalves { { 'A', "ISO-8859-1" }, { 'B', "ISO-8859-2" },
+        { 'L', "ISO-8859-5" }, { 'F', "ISO-8859-7" } };
+    std::string decoded;
+    const char* upper = "ISO-8859-1";
+    bool utf8 = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\x1b' && i + 2 < text.size()) {
+            if (text[i + 1] == '%') {
+                utf8 = text[i + 2] == 'G';
+            } else if (text[i + 1] == '-' && upperHalves.count(text[i + 2])) {
+                upper = upperHalves.at(text[i + 2]);
+            }
+            i += 2;
+        } else if (utf8 || (unsigned char)(text[i]) < 0x80) {
+            decoded += text[i];
+        } else {
+            decoded += FromCharset(upper, std::string(1, text[i]));
+        }
+    }
+    return decoded;
+}
 
 } // namespace
 
@@ -50,6 +94,22 @@ std::string XClient::title(xcb_window_t window)
         return {};
     return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
         std::size_t(xcb_get_property_value_length(reply.get())));
+}
+
+std::string XClient::legacyTitle(xcb_window_t window)
+{
+    Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(x,
+        xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!reply)
+        return {};
+    const std::string text(static_cast<const char*>(xcb_get_property_value(reply.get())),
+        std::size_t(xcb_get_property_value_length(reply.get())));
+    if (reply->type == atom("COMPOUND_TEXT"))
+        return FromCompoundText(text);
+    if (reply->type == atom("UTF8_STRING"))
+        return text;
+    return FromCharset("ISO-8859-1", text);
 }
 
 xcb_window_t XClient::waitForMappedWindow(

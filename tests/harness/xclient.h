@@ -40,6 +40,11 @@ public:
     // extents the manager publishes; the client's own place where it publishes none.
     Geometry frame(xcb_window_t window);
 
+    // The window's legacy title, WM_NAME, as UTF-8: what a window manager that reads no
+    // _NET_WM_NAME shows. The program writes it in its locale's character set, as Latin-1 text
+    // or as compound text, which this decodes in its Latin, Cyrillic and UTF-8 parts.
+    std::string legacyTitle(xcb_window_t window);
+
     // The two names of WM_CLASS: the instance, then the class.
     std::vector<std::string> windowClass(xcb_window_t window);
 

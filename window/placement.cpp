@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,7 +18,16 @@ constexpr QSize designedFrame(753, 539);
 QPoint PlaceOnScreen(const QWidget& window, const QSize& frame)
 {
     const QScreen* screen = window.screen();
-    return screen ? PlaceWindow(screen->availableGeometry(), frame, designedPlace) : designedPlace;
+    if (!screen)
+        return designedPlace;
+    QRect available = screen->availableGeometry();
+    // At a scale such as 1.5 the screen and the frame are rounded to whole points, and a frame
+    // moved to fit the screen exactly can end a device pixel past its edge: there it keeps a
+    // point off the right and bottom edges.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::floor(scale))
+        available.adjust(0, 0, -1, -1);
+    return PlaceWindow(available, frame, designedPlace);
 }
 
 // Waits for the first move that comes with a frame: only then does the window manager's frame

@@ -24,14 +24,19 @@ private slots:
 void TestUnderWindowManager::windowOpensWholeOnTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1280x1024") << QSize(1280, 1024);
-    QTest::newRow("1024x600") << QSize(1024, 600);
-    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << 96;
+    QTest::newRow("1024x600") << QSize(1024, 600) << 96;
+    QTest::newRow("800x600") << QSize(800, 600) << 96;
+    // Everything half as large again, on a laptop's screen: the window must be moved to fit.
+    QTest::newRow("1366x768 at 144 dpi") << QSize(1366, 768) << 144;
 }
 
 void TestUnderWindowManager::windowOpensWholeOnTheScreen()
 {
     QFETCH(QSize, screen);
+    QFETCH(int, dpi);
+    const double scale = dpi / 96.0;
     XServer server(
         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()).toStdString());
     QVERIFY2(!server.display().empty(), "Xvfb did not start");
@@ -39,6 +44,7 @@ void TestUnderWindowManager::windowOpensWholeOnTheScreen()
     QVERIFY2(openbox.ready(), "openbox did not take the screen");
     XClient x(server.display());
     QVERIFY(x.connected());
+    x.setResources("Xft.dpi:\t" + std::to_string(dpi) + "\n");
 
     Program program(PROGRAM_PATH, { { "DISPLAY", server.display() } });
     QVERIFY(program.process().started());
@@ -48,14 +54,26 @@ void TestUnderWindowManager::windowOpensWholeOnTheScreen()
 
     // The designed place when the whole frame fits there, else moved up and left just enough.
     const auto expected = [&](const XClient::Geometry& frame) {
-        return QPoint(std::max(0, std::min(321, screen.width() - frame.width)),
-            std::max(0, std::min(162, screen.height() - frame.height)));
+        return QPoint(std::max(0, std::min(qRound(321 * scale), screen.width() - frame.width)),
+            std::max(0, std::min(qRound(162 * scale), screen.height() - frame.height)));
     };
-    QTRY_COMPARE(QPoint(x.frame(window).left, x.frame(window).top), expected(x.frame(window)));
+    // At a scale of 1.5 a point of the design is a pixel and a half, so the frame may keep a
+    // pixel off the screen's edge where the place is rounded.
+    const int slack = dpi == 96 ? 0 : 1;
+    const auto near = [&](const XClient::Geometry& frame) {
+        const QPoint place(frame.left, frame.top);
+        return (place - expected(frame)).manhattanLength() <= 2 * slack
+            && place.x() <= expected(frame).x() && place.y() <= expected(frame).y();
+    };
+    QTRY_VERIFY2(near(x.frame(window)),
+        qPrintable(
+            QStringLiteral("frame at %1,%2").arg(x.frame(window).left).arg(x.frame(window).top)));
     const XClient::Geometry frame = x.frame(window);
-    QVERIFY2(frame.width > 737 && frame.height > 500, "openbox gave the window no frame");
-    QCOMPARE(x.geometry(window).width, 737);
-    QCOMPARE(x.geometry(window).height, 500);
+    const QSize client(qRound(737 * scale), qRound(500 * scale));
+    QVERIFY2(frame.width > client.width() && frame.height > client.height(),
+        "openbox gave the window no frame");
+    QCOMPARE(x.geometry(window).width, client.width());
+    QCOMPARE(x.geometry(window).height, client.height());
     QVERIFY(frame.left + frame.width <= screen.width() || frame.left == 0);
     QVERIFY(frame.top + frame.height <= screen.height() || frame.top == 0);
 

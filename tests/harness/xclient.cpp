@@ -112,6 +112,13 @@ std::string XClient::legacyTitle(xcb_window_t window)
     return FromCharset("ISO-8859-1", text);
 }
 
+void XClient::setResources(const std::string& resources)
+{
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
+        8, std::uint32_t(resources.size()), resources.data());
+    xcb_flush(x);
+}
+
 xcb_window_t XClient::waitForMappedWindow(
     const std::string& wanted, std::chrono::milliseconds timeout)
 {

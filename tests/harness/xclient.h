@@ -45,6 +45,10 @@ public:
     // or as compound text, which this decodes in its Latin, Cyrillic and UTF-8 parts.
     std::string legacyTitle(xcb_window_t window);
 
+    // Sets the resources that X programs read as they start, as xrdb does: "Xft.dpi:\t144\n"
+    // tells them the screen's density.
+    void setResources(const std::string& resources);
+
     // The two names of WM_CLASS: the instance, then the class.
     std::vector<std::string> windowClass(xcb_window_t window);
 

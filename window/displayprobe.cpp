@@ -48,6 +48,8 @@ bool WaylandAnswers()
     return connected;
 }
 
+} // namespace
+
 bool XAnswers()
 {
     if (!Variable("DISPLAY"))
@@ -57,8 +59,6 @@ bool XAnswers()
     xcb_disconnect(connection);
     return connected;
 }
-
-} // namespace
 
 bool PlatformChosen(int argc, char** argv)
 {

@@ -11,3 +11,6 @@ bool PlatformChosen(int argc, char** argv);
 // that WAYLAND_DISPLAY names, or an X server on DISPLAY. The toolkit aborts on a display that
 // is named but not there, so the program asks first.
 bool DisplayAnswers();
+
+// Whether an X server answers on DISPLAY.
+bool XAnswers();

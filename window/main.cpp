@@ -3,12 +3,15 @@
 
 #include "displayprobe.h"
 #include "form1.h"
+#include "toolkitchoice.h"
 #include "toolkittranslations.h"
 #include "utf8locale.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +24,17 @@ int main(int argc, char* argv[])
     }
 
     ChooseUtf8CharacterSet();
+
+    // The toolkit reads these as the application object is made.
+    const ToolkitChoice choice = ChooseToolkit([](const char* name) { return std::getenv(name); },
+        std::vector<std::string_view>(argv, argv + argc), XAnswers);
+    if (!choice.platform.empty())
+        setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    if (choice.withoutGl)
+        setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    if (choice.withoutDesktopTheme)
+        QGuiApplication::setDesktopSettingsAware(false);
+
     QApplication application(argc, argv);
     InstallToolkitTranslations(application);
     // Lets docks and task bars match the window to its menu entry and icon.

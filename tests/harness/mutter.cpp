@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 Цифрянка developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "mutter.h"
+
+#include "privatedisplays.h"
+#include "waitfor.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+bool SocketAnswers(const std::string& path)
+{
+    sockaddr_un address {};
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected
+        = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(socket);
+    return connected;
+}
+
+// mutter names the display it gave Xwayland in its log: "Using public X11 display :0, ...".
+std::string LoggedDisplay(const std::string& log)
+{
+    std::ifstream printed(log);
+    const std::string mark = "Using public X11 display ";
+    std::string line;
+    while (std::getline(printed, line) && !printed.eof()) {
+        const std::size_t at = line.find(mark);
+        if (at != std::string::npos)
+            return line.substr(at + mark.size(), line.find(',', at) - at - mark.size());
+    }
+    return {};
+}
+
+// mutter writes Xwayland's cookie into the runtime folder as .mutter-Xwaylandauth.XXXXXX.
+std::string CookieFile(const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().rfind(".mutter-Xwaylandauth.", 0) == 0)
+            return entry.path().string();
+    return {};
+}
+
+bool XAnswers(const std::string& display)
+{
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
+} // namespace
+
+Mutter::RuntimeFolder::RuntimeFolder()
+    : path((std::filesystem::temp_directory_path() / "mutter.XXXXXX").string())
+{
+    // Private to this user, as a session's runtime folder must be.
+    if (!mkdtemp(path.data()))
+        path.clear();
+}
+
+Mutter::RuntimeFolder::~RuntimeFolder()
+{
+    std::error_code ignored;
+    if (!path.empty())
+        std::filesystem::remove_all(path, ignored);
+}
+
+Mutter::Mutter(const std::string& monitor)
+    : apart(KeepDisplaysPrivate())
+    , bus("", folder.path)
+    , log(folder.path + "/mutter.log")
+{
+    // Xwayland refuses a socket folder that anyone else could have made.
+    mkdir("/tmp/.X11-unix", 01777);
+    if (!apart || chmod("/tmp/.X11-unix", 01777) != 0 || bus.address().empty())
+        return;
+    compositor.emplace(
+        std::vector<std::string> { "mutter", "--headless", "--wayland", "--virtual-monitor",
+            monitor, std::string("--wayland-display=") + waylandDisplay },
+        ChildProcess::Variables { { "XDG_RUNTIME_DIR", folder.path },
+            { "DBUS_SESSION_BUS_ADDRESS", bus.address() }, { "DISPLAY", {} },
+            { "WAYLAND_DISPLAY", {} } },
+        log);
+    if (const char* former = std::getenv("XAUTHORITY"))
+        formerCookie = former;
+    std::string display;
+    const bool up = WaitFor(*compositor, [&] {
+        if (!SocketAnswers(folder.path + "/" + waylandDisplay))
+            return false;
+        display = LoggedDisplay(log);
+        cookie = CookieFile(folder.path);
+        if (display.empty() || cookie.empty())
+            return false;
+        setenv("XAUTHORITY", cookie.c_str(), 1);
+        return XAnswers(display);
+    });
+    if (up)
+        xDisplay = display;
+}
+
+Mutter::~Mutter()
+{
+    if (formerCookie)
+        setenv("XAUTHORITY", formerCookie->c_str(), 1);
+    else
+        unsetenv("XAUTHORITY");
+}
+
+ChildProcess::Variables Mutter::session() const
+{
+    return { { "XDG_CURRENT_DESKTOP", "GNOME" }, { "XDG_SESSION_TYPE", "wayland" },
+        { "XDG_SESSION_DESKTOP", "gnome" }, { "XDG_RUNTIME_DIR", folder.path },
+        { "WAYLAND_DISPLAY", waylandDisplay }, { "DISPLAY", xDisplay }, { "XAUTHORITY", cookie },
+        { "DBUS_SESSION_BUS_ADDRESS", bus.address() } };
+}

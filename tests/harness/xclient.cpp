@@ -3,6 +3,7 @@
 
 #include "xclient.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
@@ -151,6 +152,32 @@ std::vector<std::uint32_t> XClient::cardinals(
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return { values, values + xcb_get_property_value_length(reply.get()) / 4 };
+}
+
+xcb_window_t XClient::waitForPaintedWindow(
+    const std::string& wanted, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::vector<xcb_window_t> created;
+    while (connected() && std::chrono::steady_clock::now() < deadline) {
+        while (Owned<xcb_generic_event_t> event { xcb_poll_for_event(x) })
+            if ((event->response_type & 0x7f) == XCB_CREATE_NOTIFY)
+                created.push_back(
+                    reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window);
+        for (const xcb_window_t window : created) {
+            if (title(window) != wanted)
+                continue;
+            // An unmapped window has no pixels to give, and an error in their place.
+            const auto row = pixels(window, 0, 0, geometry(window).width, 16);
+            for (std::size_t i = 4; i + 4 <= row.size(); i += 4)
+                if (!std::equal(row.begin(), row.begin() + 4, row.begin() + long(i)))
+                    return window;
+        }
+        // Nothing announces pixels; looking every millisecond keeps the clock that close.
+        pollfd descriptor { xcb_get_file_descriptor(x), POLLIN, 0 };
+        poll(&descriptor, 1, 1);
+    }
+    return XCB_WINDOW_NONE;
 }
 
 xcb_window_t XClient::waitForManagedWindow(

@@ -24,6 +24,11 @@ public:
     // XCB_WINDOW_NONE when none is mapped in time. Event-driven: it sleeps in poll().
     xcb_window_t waitForMappedWindow(const std::string& title, std::chrono::milliseconds timeout);
 
+    // The first top-level window with this title to be created from now on, once its pixels are
+    // no longer the one flat colour that the server fills it with: the first flush of what the
+    // program drew, seen within a millisecond. XCB_WINDOW_NONE when none is drawn in time.
+    xcb_window_t waitForPaintedWindow(const std::string& title, std::chrono::milliseconds timeout);
+
     // The first client with this title that a window manager lists as managed, or
     // XCB_WINDOW_NONE when none is listed in time. A managed window maps inside the
     // manager's frame, where the root does not see it map.

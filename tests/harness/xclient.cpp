@@ -154,28 +154,44 @@ std::vector<std::uint32_t> XClient::cardinals(
     return { values, values + xcb_get_property_value_length(reply.get()) / 4 };
 }
 
+bool XClient::painted(xcb_window_t window)
+{
+    // An unmapped window has no pixels to give, and an error in their place.
+    const auto row = pixels(window, 0, 0, geometry(window).width, 16);
+    for (std::size_t i = 4; i + 4 <= row.size(); i += 4)
+        if (!std::equal(row.begin(), row.begin() + 4, row.begin() + long(i)))
+            return true;
+    return false;
+}
+
+void XClient::pause()
+{
+    pollfd descriptor { xcb_get_file_descriptor(x), POLLIN, 0 };
+    poll(&descriptor, 1, 1);
+}
+
+bool XClient::waitForPaint(xcb_window_t window, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (; connected() && std::chrono::steady_clock::now() < deadline; pause())
+        if (painted(window))
+            return true;
+    return false;
+}
+
 xcb_window_t XClient::waitForPaintedWindow(
     const std::string& wanted, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::vector<xcb_window_t> created;
-    while (connected() && std::chrono::steady_clock::now() < deadline) {
+    for (; connected() && std::chrono::steady_clock::now() < deadline; pause()) {
         while (Owned<xcb_generic_event_t> event { xcb_poll_for_event(x) })
             if ((event->response_type & 0x7f) == XCB_CREATE_NOTIFY)
                 created.push_back(
                     reinterpret_cast<xcb_create_notify_event_t*>(event.get())->window);
-        for (const xcb_window_t window : created) {
-            if (title(window) != wanted)
-                continue;
-            // An unmapped window has no pixels to give, and an error in their place.
-            const auto row = pixels(window, 0, 0, geometry(window).width, 16);
-            for (std::size_t i = 4; i + 4 <= row.size(); i += 4)
-                if (!std::equal(row.begin(), row.begin() + 4, row.begin() + long(i)))
-                    return window;
-        }
-        // Nothing announces pixels; looking every millisecond keeps the clock that close.
-        pollfd descriptor { xcb_get_file_descriptor(x), POLLIN, 0 };
-        poll(&descriptor, 1, 1);
+        for (const xcb_window_t window : created)
+            if (title(window) == wanted && painted(window))
+                return window;
     }
     return XCB_WINDOW_NONE;
 }

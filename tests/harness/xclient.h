@@ -24,10 +24,12 @@ public:
     // XCB_WINDOW_NONE when none is mapped in time. Event-driven: it sleeps in poll().
     xcb_window_t waitForMappedWindow(const std::string& title, std::chrono::milliseconds timeout);
 
-    // The first top-level window with this title to be created from now on, once its pixels are
-    // no longer the one flat colour that the server fills it with: the first flush of what the
-    // program drew, seen within a millisecond. XCB_WINDOW_NONE when none is drawn in time.
+    // The first top-level window with this title to be created from now on, once it shows what
+    // the program drew (waitForPaint). XCB_WINDOW_NONE when none is drawn in time.
     xcb_window_t waitForPaintedWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // Whether the window's pixels stopped being the one flat colour the server fills it with
+    // in time: the first flush of what the program drew, seen within a millisecond.
+    bool waitForPaint(xcb_window_t window, std::chrono::milliseconds timeout);
 
     // The first client with this title that a window manager lists as managed, or
     // XCB_WINDOW_NONE when none is listed in time. A managed window maps inside the
@@ -71,6 +73,9 @@ private:
     std::vector<std::uint32_t> cardinals(
         xcb_window_t window, const char* property, xcb_atom_t type);
     std::string title(xcb_window_t window);
+    bool painted(xcb_window_t window);
+    // Nothing announces pixels; looking every millisecond keeps the clock that close.
+    void pause();
 
     xcb_connection_t* x = nullptr;
     xcb_window_t root = XCB_WINDOW_NONE;

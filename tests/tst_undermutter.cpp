@@ -47,9 +47,10 @@ void TestUnderMutter::opensFramedInItsPlaceAndDrills()
     const xcb_window_t window = x.waitForManagedWindow("Цифрянка", std::chrono::seconds(30));
     QVERIFY2(window != XCB_WINDOW_NONE, "mutter never managed an X11 window «Цифрянка»");
 
-    // mutter's frame, title bar and all, at the designed place.
+    // mutter's frame, title bar and all, at the designed place. From mutter 44 on a helper of
+    // its own draws the frame, a moment after the window is managed.
+    QTRY_VERIFY2(x.frame(window).height > 500, "mutter gave the window no title bar");
     QTRY_COMPARE(QPoint(x.frame(window).left, x.frame(window).top), QPoint(321, 162));
-    QVERIFY2(x.frame(window).height > 500, "mutter gave the window no title bar");
     QCOMPARE(x.geometry(window).width, 737);
     QCOMPARE(x.geometry(window).height, 500);
 

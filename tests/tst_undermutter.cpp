@@ -66,6 +66,7 @@ void TestUnderMutter::opensFramedInItsPlaceAndDrills()
     // A pupil starts a drill, answers once and finishes, by keyboard. The window comes up with
     // the tab row focused, and start leaves the focus with no control.
     QTRY_VERIFY(x.pixels(window, 0, 0, 1, 1) != x.pixels(window, 736, 499, 1, 1));
+    QTRY_COMPARE(x.active(), window);
     const Pixels before = Counters(x, window);
     for (int step = 0; step < 3; ++step)
         keys.press(XK_Tab);

@@ -227,6 +227,12 @@ XClient::Geometry XClient::frame(xcb_window_t window)
         client.height + top + bottom };
 }
 
+xcb_window_t XClient::active()
+{
+    const auto windows = cardinals(root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return windows.empty() ? xcb_window_t(XCB_WINDOW_NONE) : windows.front();
+}
+
 std::vector<std::string> XClient::windowClass(xcb_window_t window)
 {
     Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(

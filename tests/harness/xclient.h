@@ -56,6 +56,9 @@ public:
     // tells them the screen's density.
     void setResources(const std::string& resources);
 
+    // The window that the window manager gave the keyboard focus, or XCB_WINDOW_NONE.
+    xcb_window_t active();
+
     // The two names of WM_CLASS: the instance, then the class.
     std::vector<std::string> windowClass(xcb_window_t window);
 

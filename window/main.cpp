@@ -1,20 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "displayprobe.h"
 #include "form1.h"
-#include "toolkitchoice.h"
 #include "toolkittranslations.h"
-#include "utf8locale.h"
 
 #include <QApplication>
+
+#ifndef Q_OS_WIN
+#include "displayprobe.h"
+#include "toolkitchoice.h"
+#include "utf8locale.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+#endif
 
 int main(int argc, char* argv[])
 {
+    // On Windows there is always a desktop to open on, and nothing to choose between.
+#ifndef Q_OS_WIN
     // Without a display Qt aborts with a page of plugin advice; a pupil's teacher needs one line.
     if (!PlatformChosen(argc, argv) && !DisplayAnswers()) {
         std::fputs("tsifryanka: no graphical display answers to open the window on "
@@ -34,6 +40,7 @@ int main(int argc, char* argv[])
         setenv("QT_XCB_GL_INTEGRATION", "none", 1);
     if (choice.withoutDesktopTheme)
         QGuiApplication::setDesktopSettingsAware(false);
+#endif
 
     QApplication application(argc, argv);
     InstallToolkitTranslations(application);

@@ -116,8 +116,13 @@ void TestForm1::controlsSitWhereTheFormPutsThem_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<int>("pointSize");
 
+    // The Windows style frames the answer field more widely than the others, so there «ОТВЕТ»
+    // does not fit the designed 81 pixels and the fitting rule widens the field (measured with
+    // Liberation Sans under wine).
+    const int answerFieldWidth = QApplication::style()->name() == "windowsvista" ? 96 : 81;
+
     QTest::newRow("page control") << "PageControl1" << QRect(0, 0, 737, 500) << 8;
-    QTest::newRow("answer field") << "Edit1" << QRect(256, 48, 81, 32) << 14;
+    QTest::newRow("answer field") << "Edit1" << QRect(256, 48, answerFieldWidth, 32) << 14;
     QTest::newRow("answer button") << "Button1" << QRect(368, 48, 121, 41) << 14;
     QTest::newRow("start button") << "Button2" << QRect(240, 112, 113, 41) << 14;
     QTest::newRow("finish button") << "Button3" << QRect(568, 48, 145, 41) << 14;

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QStyle>
 #include <QTest>
 
 namespace {

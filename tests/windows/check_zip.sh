@@ -2,42 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_zip.sh WINE ZIP
-# Unpacks the ZIP, starts the program in it, waits for its window «Цифрянка» on DISPLAY, closes
-# it as a pupil would with Alt+F4 and expects the program to end cleanly.
+# Unpacks the ZIP as a teacher would and runs the program in it with nothing set.
 set -euo pipefail
-wine=$1
-zip=$2
-if [ -z "${DISPLAY:-}" ]; then
-    echo "check_zip.sh: no DISPLAY; the window needs an X server (Xvfb) to open on" >&2
-    exit 1
-fi
-
 folder=$(mktemp -d)
-program=
-end() {
-    [ -z "$program" ] || kill "$program" 2>/dev/null || true
-    rm -rf "$folder"
-}
-trap end EXIT
-unzip -q "$zip" -d "$folder"
-"$wine" "$(echo "$folder"/*/tsifryanka.exe)" &
-program=$!
-
-window=$(xdotool search --sync --onlyvisible --name '^Цифрянка$' | head -n 1)
-title=$(xdotool getwindowname "$window")
-[ "$title" = Цифрянка ] || { echo "the window is titled «$title»" >&2; exit 1; }
-echo "window «$title» is open"
-
-xdotool windowfocus --sync "$window" key alt+F4
-status=0
-wait "$program" || status=$?
-program=
-if [ "$status" -ne 0 ]; then
-    echo "the program ended with status $status" >&2
-    exit 1
-fi
-if xdotool search --name '^Цифрянка$' >/dev/null; then
-    echo "the window is still there after the program ended" >&2
-    exit 1
-fi
-echo "the program closed cleanly"
+trap 'rm -rf "$folder"' EXIT
+unzip -q "$2" -d "$folder"
+bash "$(dirname "$0")/open_and_close.sh" "$1" "$(echo "$folder"/*/tsifryanka.exe)"

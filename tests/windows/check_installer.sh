@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: check_installer.sh INSTALLER
+# Installs the program with its installer as a teacher would, silently and for all users, in a
+# fresh wine prefix; starts it from where it went; uninstalls it and expects nothing left. The
+# installer's stub is a 32-bit program: wine32 comes from i386 multiarch, which changes the
+# machine it is installed on, so this runs in a throwaway Debian (tools/test-in-chroot).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/common.sh
+installer=$(realpath "$1")
+
+dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+ensure_packages wine wine64 wine32 xvfb xdotool
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/tsifryanka-installer.XXXXXX")
+export WINEPREFIX=$run/prefix WINEDEBUG=-all
+xvfb=
+end_run() {
+    set +e
+    [ -d "$WINEPREFIX" ] && wineserver -k
+    [ -z "$xvfb" ] || { kill "$xvfb" && wait "$xvfb"; } 2>/dev/null
+    local left
+    left=$(grep -lsaF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ)
+    [ -z "$left" ] || { echo "processes of the wine prefix are left: $left" >&2; exit 1; }
+    rm -rf --one-file-system "$run"
+}
+trap end_run EXIT
+trap 'exit 130' INT TERM HUP
+
+mkfifo "$run/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$run/display" 2>"$run/xvfb.log" &
+xvfb=$!
+read -r display <"$run/display"
+export DISPLAY=:$display
+wineboot --init </dev/null >/dev/null 2>&1
+wineserver --wait
+
+drive=$WINEPREFIX/drive_c
+folder="$drive/Program Files/Цифрянка"
+entry="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Цифрянка.lnk"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tsifryanka'
+fail() {
+    echo "check_installer.sh: $*" >&2
+    exit 1
+}
+
+echo "== installing silently"
+wine "$installer" /S </dev/null
+wineserver --wait
+[ -f "$folder/tsifryanka.exe" ] || fail "no program in $folder"
+[ -f "$entry" ] || fail "no Start-menu entry «Цифрянка»"
+wine reg query "$key" /v DisplayName </dev/null | grep -q 'Цифрянка' \
+    || fail "no entry among the installed apps"
+echo "installed: $(cd "$folder" && find . -type f | wc -l) files in C:\\Program Files\\Цифрянка," \
+    "a Start-menu entry and an entry among the installed apps"
+
+echo "== the installed program"
+bash tests/windows/open_and_close.sh wine "$folder/tsifryanka.exe"
+wineserver --wait
+
+echo "== uninstalling silently, as the installed apps' entry does"
+uninstall=$(wine reg query "$key" /v QuietUninstallString </dev/null \
+    | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r')
+echo "$uninstall"
+wine cmd /c "$uninstall" </dev/null
+# The uninstaller runs on from a copy of itself in the temporary folder, and ends with it.
+wineserver --wait
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
+[ ! -e "$entry" ] || fail "the Start-menu entry is left behind"
+if wine reg query "$key" </dev/null >/dev/null 2>&1; then
+    fail "the entry among the installed apps is left behind"
+fi
+echo "nothing is left"

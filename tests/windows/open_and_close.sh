@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: open_and_close.sh WINE PROGRAM
+# Starts the Windows program under wine on DISPLAY, waits for its window «Цифрянка», closes it
+# as a pupil would with Alt+F4 and expects the program to end cleanly with its window gone.
+set -euo pipefail
+wine=$1
+program_path=$2
+if [ -z "${DISPLAY:-}" ]; then
+    echo "open_and_close.sh: no DISPLAY; the window needs an X server (Xvfb) to open on" >&2
+    exit 1
+fi
+
+program=
+end() { [ -z "$program" ] || kill "$program" 2>/dev/null || true; }
+trap end EXIT
+"$wine" "$program_path" &
+program=$!
+
+window=$(xdotool search --sync --onlyvisible --name '^Цифрянка$' | head -n 1)
+title=$(xdotool getwindowname "$window")
+[ "$title" = Цифрянка ] || { echo "the window is titled «$title»" >&2; exit 1; }
+echo "window «$title» is open"
+
+xdotool windowfocus --sync "$window" key alt+F4
+status=0
+wait "$program" || status=$?
+program=
+if [ "$status" -ne 0 ]; then
+    echo "the program ended with status $status" >&2
+    exit 1
+fi
+if xdotool search --name '^Цифрянка$' >/dev/null; then
+    echo "the window is still there after the program ended" >&2
+    exit 1
+fi
+echo "the program closed cleanly"

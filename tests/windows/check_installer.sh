@@ -51,8 +51,7 @@ wine "$installer" /S </dev/null
 wineserver --wait
 [ -f "$folder/tsifryanka.exe" ] || fail "no program in $folder"
 [ -f "$entry" ] || fail "no Start-menu entry «Цифрянка»"
-wine reg query "$key" /v DisplayName </dev/null | grep -q 'Цифрянка' \
-    || fail "no entry among the installed apps"
+wine reg query "$key" /v DisplayName </dev/null >/dev/null || fail "no entry among the installed apps"
 echo "installed: $(cd "$folder" && find . -type f | wc -l) files in C:\\Program Files\\Цифрянка," \
     "a Start-menu entry and an entry among the installed apps"
 

@@ -40,7 +40,9 @@ wineserver --wait
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Цифрянка"
 entry="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Цифрянка.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tsifryanka'
+# Wine keeps the machine's registry in this file, written out when its server ends.
+registry=$WINEPREFIX/system.reg
+key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tsifryanka]'
 fail() {
     echo "check_installer.sh: $*" >&2
     exit 1
@@ -51,7 +53,9 @@ wine "$installer" /S </dev/null
 wineserver --wait
 [ -f "$folder/tsifryanka.exe" ] || fail "no program in $folder"
 [ -f "$entry" ] || fail "no Start-menu entry «Цифрянка»"
-wine reg query "$key" /v DisplayName </dev/null >/dev/null || fail "no entry among the installed apps"
+grep -qF "$key" "$registry" || fail "no entry among the installed apps"
+grep -A 20 -F "$key" "$registry" | grep -qF 'Uninstall.exe\" /AllUsers /S"' \
+    || fail "the installed apps' entry has no silent uninstaller for all users"
 echo "installed: $(cd "$folder" && find . -type f | wc -l) files in C:\\Program Files\\Цифрянка," \
     "a Start-menu entry and an entry among the installed apps"
 
@@ -60,15 +64,10 @@ bash tests/windows/open_and_close.sh wine "$folder/tsifryanka.exe"
 wineserver --wait
 
 echo "== uninstalling silently, as the installed apps' entry does"
-uninstall=$(wine reg query "$key" /v QuietUninstallString </dev/null \
-    | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r')
-echo "$uninstall"
-wine cmd /c "$uninstall" </dev/null
+wine "$folder/Uninstall.exe" /AllUsers /S </dev/null
 # The uninstaller runs on from a copy of itself in the temporary folder, and ends with it.
 wineserver --wait
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
 [ ! -e "$entry" ] || fail "the Start-menu entry is left behind"
-if wine reg query "$key" </dev/null >/dev/null 2>&1; then
-    fail "the entry among the installed apps is left behind"
-fi
+! grep -qF "$key" "$registry" || fail "the entry among the installed apps is left behind"
 echo "nothing is left"

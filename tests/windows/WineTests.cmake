@@ -8,14 +8,18 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(FATAL_ERROR "The Windows tests run under wine: -DCMAKE_CROSSCOMPILING_EMULATOR=wine")
 endif()
 
-# Qt's libraries and the compiler's runtime, found by wine on its own search path.
-set(wine_path "Z:$<TARGET_FILE_DIR:Qt6::Core>")
-foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
+# Qt's libraries on wine's search path; the compiler's runtime beside the suites, as it is
+# beside the program in the ZIP.
+set(suites_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+if(NOT suites_dir)
+    set(suites_dir ${CMAKE_CURRENT_BINARY_DIR})
+endif()
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    get_filename_component(runtime_dir ${runtime_path} DIRECTORY)
-    string(APPEND wine_path "\\;Z:${runtime_dir}")
+    file(COPY ${runtime_path} DESTINATION ${suites_dir})
 endforeach()
+set(wine_path "Z:$<TARGET_FILE_DIR:Qt6::Core>")
 set(wine_environment "WINEPATH=${wine_path}" WINEDEBUG=-all
     # Without a console, QtTest's log would go to the debugger's channel.
     WINEQT_FORCE_STDERR_LOGGING=1)
@@ -24,8 +28,9 @@ set(wine_environment "WINEPATH=${wine_path}" WINEDEBUG=-all
 # Liberation faces, which the Linux suites find through fontconfig.
 list(APPEND offscreen QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2)
 
-# Qt's own Russian texts are Debian's, beside the Qt the suites were built against.
-file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qt.conf CONTENT "[Paths]
+# Qt's own Russian texts are Debian's, beside the Qt the suites were built against; Qt reads
+# this from the folder the suites are in.
+file(GENERATE OUTPUT ${suites_dir}/qt.conf CONTENT "[Paths]
 Prefix = Z:${QT6_INSTALL_PREFIX}
 Translations = Z:/usr/share/qt6/translations
 ")

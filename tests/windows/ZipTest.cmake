@@ -13,4 +13,5 @@ tsifryanka_test(NAME windows_zip LABEL package TIMEOUT 300
     program:unzip:unzip
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_zip.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
     ${zip_dir}/tsifryanka-${PROJECT_VERSION}-windows-x64.zip)
-set_tests_properties(windows_zip PROPERTIES FIXTURES_REQUIRED windows_zip)
+# Alone on the display, so that no suite's window takes the focus from it before Alt+F4.
+set_tests_properties(windows_zip PROPERTIES FIXTURES_REQUIRED windows_zip RUN_SERIAL ON)

@@ -9,7 +9,7 @@ windows_toolchain=$PWD/cmake/MinGW-w64.cmake
 windows_qt_cache=${TSIFRYANKA_WINDOWS_QT_CACHE:-/var/cache/tsifryanka-windows-qt}
 
 windows_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis zip)
+    binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis)
 
 # What the Windows build leaves out of qtbase. Debian's patches build androiddeployqt whenever
 # they cross-compile; the DFSG source has no wintab, which tablet events need; with OpenGL only

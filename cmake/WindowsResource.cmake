@@ -6,10 +6,15 @@
 find_program(ICOTOOL icotool REQUIRED)
 
 function(add_windows_resource target)
-    set(icon_sources ${PROJECT_SOURCE_DIR}/data/io.github.tsifryanka.Tsifryanka.png)
+    # Explorer, the task bar and the Start menu each take the size they show; in full colour,
+    # as icotool would otherwise keep only as many colours and as little alpha as it must.
+    set(icon_sources)
+    foreach(size 16 22 24 32 48 64 128)
+        list(APPEND icon_sources ${PROJECT_SOURCE_DIR}/data/icons/${size}.png)
+    endforeach()
     set(icon ${CMAKE_CURRENT_BINARY_DIR}/${target}.ico)
     add_custom_command(OUTPUT ${icon}
-        COMMAND ${ICOTOOL} --create --output=${icon} ${icon_sources}
+        COMMAND ${ICOTOOL} --create --bit-depth=32 --output=${icon} ${icon_sources}
         DEPENDS ${icon_sources}
         COMMENT "Packing the program's icon")
 

@@ -116,8 +116,18 @@ void TestAppearance::textsShowWhole()
     } else if (auto* credits = qobject_cast<QLabel*>(widget)) {
         // The box holds the whole text in the design's face; a wider face may need more room.
         const QString face = QFontInfo(credits->font()).family();
-        if (face == "Liberation Sans" || face == "MS Sans Serif")
+        if (face == "MS Sans Serif")
             QCOMPARE(credits->geometry(), QRect(0, 0, 633, 193));
+#ifdef Q_OS_WIN
+        // Qt on Windows sets Liberation Sans with each letter a whole number of pixels wide, where
+        // fontconfig's slight hinting keeps fractions: the credits take a line more, and the box
+        // grows by it.
+        const int liberationHeight = 214;
+#else
+        const int liberationHeight = 193;
+#endif
+        if (face == "Liberation Sans")
+            QCOMPARE(credits->geometry(), QRect(0, 0, 633, liberationHeight));
         QCOMPARE(credits->pos(), QPoint(0, 0));
         QCOMPARE(credits->width(), 633);
         QVERIFY(credits->height() >= credits->heightForWidth(credits->width()));

@@ -15,7 +15,9 @@ dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i3
 ensure_packages wine wine64 wine32 xvfb xdotool
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/tsifryanka-installer.XXXXXX")
-export WINEPREFIX=$run/prefix WINEDEBUG=-all
+# Windows' file names are Unicode: wine keeps «Цифрянка» as a file name only in a UTF-8 locale,
+# which a fresh system may not have set.
+export WINEPREFIX=$run/prefix WINEDEBUG=-all LANG=C.UTF-8
 xvfb=
 end_run() {
     set +e

@@ -7,9 +7,12 @@
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const char* const socketFolder = "/tmp/.X11-unix";
 
 bool Write(const char* path, const std::string& text)
 {
@@ -38,12 +41,17 @@ bool Isolate()
 {
     if (!Unshare())
         return false;
-    // The new /tmp must not show through to the mounts this namespace was copied from. In a
-    // chroot whose root is no mount point, the mounts were already made private around it.
+    // The new socket folder must not show through to the mounts this namespace was copied
+    // from. In a chroot whose root is no mount point, the mounts were already made private
+    // around it.
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
         && mount(nullptr, "/tmp", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
-    return mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0;
+    // Only the folder of the X sockets is made anew: the rest of /tmp may hold the very tree
+    // under test. The lock files beside it stay shared, so servers in here and out there still
+    // keep to display numbers of their own.
+    mkdir(socketFolder, 01777);
+    return mount("tmpfs", socketFolder, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0;
 }
 
 } // namespace

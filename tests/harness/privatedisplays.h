@@ -4,8 +4,7 @@
 #pragma once
 
 // Moves this process, and everything it starts from then on, into a network namespace and a
-// mount namespace of its own with an empty /tmp, so that an X server started there takes the
-// first display number, lock file and sockets without meeting any X server outside, and no
-// client outside meets it. There is no way back; calls after the first change nothing. Whether
-// the process is now apart.
+// mount namespace of its own with an empty folder of X sockets, so that an X server started
+// there meets no X server outside, and no client outside meets it. There is no way back; calls
+// after the first change nothing. Whether the process is now apart.
 bool KeepDisplaysPrivate();

@@ -56,7 +56,8 @@ function(wine_tests_again_with_the_windows_plugin)
         math(EXPR timeout "${timeout} * 4")
         tsifryanka_test(NAME ${suite}_windows_platform LABEL ${label} TIMEOUT ${timeout}
             ENVIRONMENT QT_QPA_PLATFORM=windows COMMAND ${suite})
+        # Wine's windows on one X server share its keyboard focus and its clipboard: a suite
+        # beside another could find its window not active, or its clipboard overwritten.
+        set_tests_properties(${suite}_windows_platform PROPERTIES RUN_SERIAL ON)
     endforeach()
-    # Wine's clipboard is the X server's, which every suite on that display shares.
-    set_tests_properties(tst_hostileinput_windows_platform PROPERTIES RUN_SERIAL ON)
 endfunction()

@@ -10,6 +10,7 @@
 // Usage: startup PROGRAM FLOOR [ROUNDS]
 #include "mutter.h"
 #include "program.h"
+#include "runtimefolder.h"
 #include "waylandlog.h"
 #include "weston.h"
 #include "xclient.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -206,8 +206,8 @@ int main(int argc, char* argv[])
     XClient xwayland(gnome.display());
     WaylandLog log(compositor.protocolLog());
     // An X session has a runtime folder of its own too; without one Qt says it made one up.
-    std::string runtime = (std::filesystem::temp_directory_path() / "runtime.XXXXXX").string();
-    if (!mkdtemp(runtime.data()))
+    const RuntimeFolder runtime("runtime");
+    if (runtime.path().empty())
         return 1;
     ChildProcess::Variables onGnome[2];
     for (const auto& [name, value] : gnome.session())
@@ -216,7 +216,7 @@ int main(int argc, char* argv[])
     onGnome[1]["QT_QPA_PLATFORM"] = "xcb";
     // Bare: on no desktop, but on the one session bus.
     const ChildProcess::Variables onX11 { { "DISPLAY", server.display() },
-        { "XDG_RUNTIME_DIR", runtime }, { "XDG_SESSION_TYPE", "x11" },
+        { "XDG_RUNTIME_DIR", runtime.path() }, { "XDG_SESSION_TYPE", "x11" },
         { "XDG_CURRENT_DESKTOP", {} },
         { "DBUS_SESSION_BUS_ADDRESS", onGnome[0]["DBUS_SESSION_BUS_ADDRESS"] } };
     const ChildProcess::Variables onWayland { { "WAYLAND_DISPLAY", Weston::display },
@@ -242,7 +242,6 @@ int main(int argc, char* argv[])
             gnomes[which].add(
                 StartInGnome(xwayland, onGnome[which], programs[which], printed[which]));
     }
-    std::filesystem::remove_all(runtime);
 
     PrintServer("X11", "window mapped", x11[0], x11[1], rounds, 1.02, true);
     PrintServer("Wayland", "first frame", wayland[0], wayland[1], rounds, 1.02, false);

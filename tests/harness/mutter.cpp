@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -66,34 +65,17 @@ bool XAnswers(const std::string& display)
 
 } // namespace
 
-Mutter::RuntimeFolder::RuntimeFolder()
-    : path((std::filesystem::temp_directory_path() / "mutter.XXXXXX").string())
-{
-    // Private to this user, as a session's runtime folder must be.
-    if (!mkdtemp(path.data()))
-        path.clear();
-}
-
-Mutter::RuntimeFolder::~RuntimeFolder()
-{
-    std::error_code ignored;
-    if (!path.empty())
-        std::filesystem::remove_all(path, ignored);
-}
-
 Mutter::Mutter(const std::string& monitor)
     : apart(KeepDisplaysPrivate())
-    , bus("", folder.path)
-    , log(folder.path + "/mutter.log")
+    , bus("", folder.path())
+    , log(folder.path() + "/mutter.log")
 {
-    // Xwayland refuses a socket folder that anyone else could have made.
-    mkdir("/tmp/.X11-unix", 01777);
-    if (!apart || chmod("/tmp/.X11-unix", 01777) != 0 || bus.address().empty())
+    if (!apart || bus.address().empty())
         return;
     compositor.emplace(
         std::vector<std::string> { "mutter", "--headless", "--wayland", "--virtual-monitor",
             monitor, std::string("--wayland-display=") + waylandDisplay },
-        ChildProcess::Variables { { "XDG_RUNTIME_DIR", folder.path },
+        ChildProcess::Variables { { "XDG_RUNTIME_DIR", folder.path() },
             { "DBUS_SESSION_BUS_ADDRESS", bus.address() }, { "DISPLAY", {} },
             { "WAYLAND_DISPLAY", {} } },
         log);
@@ -101,10 +83,10 @@ Mutter::Mutter(const std::string& monitor)
         formerCookie = former;
     std::string display;
     const bool up = WaitFor(*compositor, [&] {
-        if (!SocketAnswers(folder.path + "/" + waylandDisplay))
+        if (!SocketAnswers(folder.path() + "/" + waylandDisplay))
             return false;
         display = LoggedDisplay(log);
-        cookie = CookieFile(folder.path);
+        cookie = CookieFile(folder.path());
         if (display.empty() || cookie.empty())
             return false;
         setenv("XAUTHORITY", cookie.c_str(), 1);
@@ -125,7 +107,7 @@ Mutter::~Mutter()
 ChildProcess::Variables Mutter::session() const
 {
     return { { "XDG_CURRENT_DESKTOP", "GNOME" }, { "XDG_SESSION_TYPE", "wayland" },
-        { "XDG_SESSION_DESKTOP", "gnome" }, { "XDG_RUNTIME_DIR", folder.path },
+        { "XDG_SESSION_DESKTOP", "gnome" }, { "XDG_RUNTIME_DIR", folder.path() },
         { "WAYLAND_DISPLAY", waylandDisplay }, { "DISPLAY", xDisplay }, { "XAUTHORITY", cookie },
         { "DBUS_SESSION_BUS_ADDRESS", bus.address() } };
 }

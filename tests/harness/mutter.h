@@ -4,6 +4,7 @@
 #pragma once
 
 #include "childprocess.h"
+#include "runtimefolder.h"
 #include "sessionbus.h"
 
 #include <optional>
@@ -31,18 +32,9 @@ public:
     ChildProcess::Variables session() const;
 
 private:
-    // Made before the compositor starts and removed after it has ended.
-    struct RuntimeFolder {
-        RuntimeFolder();
-        ~RuntimeFolder();
-        RuntimeFolder(const RuntimeFolder&) = delete;
-        RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-        std::string path;
-    };
-
     // Before anything is made in /tmp.
     bool apart;
-    RuntimeFolder folder;
+    RuntimeFolder folder { "mutter" };
     SessionBus bus;
     std::string log;
     std::optional<ChildProcess> compositor;

@@ -13,21 +13,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-Weston::RuntimeFolder::RuntimeFolder()
-    : path((std::filesystem::temp_directory_path() / "weston.XXXXXX").string())
-{
-    // Private to this user, as a session's runtime folder must be.
-    if (!mkdtemp(path.data()))
-        path.clear();
-}
-
-Weston::RuntimeFolder::~RuntimeFolder()
-{
-    std::error_code ignored;
-    if (!path.empty())
-        std::filesystem::remove_all(path, ignored);
-}
-
 Weston::ReadySocket::ReadySocket(const std::string& folder)
     : path(folder + "/ready")
     , descriptor(folder.empty() ? -1 : socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0))
@@ -49,13 +34,13 @@ Weston::ReadySocket::~ReadySocket()
 }
 
 Weston::Weston()
-    : notify(folder.path)
+    : notify(folder.path())
     , compositor({ "weston", "--backend=headless-backend.so", std::string("--socket=") + display,
                      "--no-config", "--modules=systemd-notify.so", "--debug",
                      "--logger-scopes=log,proto", "--log=" + protocolLog() },
           // No display of any other kind is named to it.
-          { { "XDG_RUNTIME_DIR", folder.path }, { "NOTIFY_SOCKET", notify.path }, { "DISPLAY", {} },
-              { "WAYLAND_DISPLAY", {} } })
+          { { "XDG_RUNTIME_DIR", folder.path() }, { "NOTIFY_SOCKET", notify.path },
+              { "DISPLAY", {} }, { "WAYLAND_DISPLAY", {} } })
 {
     if (notify.descriptor < 0)
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "childprocess.h"
+#include "runtimefolder.h"
 
 #include <string>
 
@@ -16,20 +17,12 @@ public:
     // True once the compositor said it takes clients.
     bool ready() const { return up; }
     // For XDG_RUNTIME_DIR.
-    const std::string& runtimeDir() const { return folder.path; }
+    const std::string& runtimeDir() const { return folder.path(); }
     // For WAYLAND_DISPLAY.
     static constexpr const char* display = "wayland-0";
-    std::string protocolLog() const { return folder.path + "/weston.log"; }
+    std::string protocolLog() const { return folder.path() + "/weston.log"; }
 
 private:
-    // Made before the compositor starts and removed after it has ended.
-    struct RuntimeFolder {
-        RuntimeFolder();
-        ~RuntimeFolder();
-        RuntimeFolder(const RuntimeFolder&) = delete;
-        RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-        std::string path;
-    };
     // In the folder: weston's systemd-notify module says READY=1 on it once clients can connect.
     struct ReadySocket {
         explicit ReadySocket(const std::string& folder);
@@ -40,7 +33,7 @@ private:
         int descriptor = -1;
     };
 
-    RuntimeFolder folder;
+    RuntimeFolder folder { "weston" };
     ReadySocket notify;
     ChildProcess compositor;
     bool up = false;

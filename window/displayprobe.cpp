@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -58,16 +57,6 @@ bool XAnswers()
     const bool connected = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return connected;
-}
-
-bool PlatformChosen(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform")
-            return true;
-    }
-    return Variable("QT_QPA_PLATFORM") != nullptr;
 }
 
 bool DisplayAnswers() { return WaylandAnswers() || XAnswers(); }

@@ -21,8 +21,10 @@ int main(int argc, char* argv[])
 {
     // On Windows there is always a desktop to open on, and nothing to choose between.
 #ifndef Q_OS_WIN
+    const auto variable = [](const char* name) { return std::getenv(name); };
+    const std::vector<std::string_view> arguments(argv, argv + argc);
     // Without a display Qt aborts with a page of plugin advice; a pupil's teacher needs one line.
-    if (!PlatformChosen(argc, argv) && !DisplayAnswers()) {
+    if (!PlatformChosen(variable, arguments) && !DisplayAnswers()) {
         std::fputs("tsifryanka: no graphical display answers to open the window on "
                    "(check DISPLAY or WAYLAND_DISPLAY)\n",
             stderr);
@@ -32,8 +34,7 @@ int main(int argc, char* argv[])
     ChooseUtf8CharacterSet();
 
     // The toolkit reads these as the application object is made.
-    const ToolkitChoice choice = ChooseToolkit([](const char* name) { return std::getenv(name); },
-        std::vector<std::string_view>(argv, argv + argc), XAnswers);
+    const ToolkitChoice choice = ChooseToolkit(variable, arguments, XAnswers);
     if (!choice.platform.empty())
         setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     if (choice.withoutGl)

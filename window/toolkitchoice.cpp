@@ -40,19 +40,23 @@ bool DesktopIsOneOf(const char* desktops, std::initializer_list<std::string_view
 
 } // namespace
 
-ToolkitChoice ChooseToolkit(const std::function<const char*(const char*)>& variable,
+bool PlatformChosen(
+    const EnvironmentVariable& variable, const std::vector<std::string_view>& arguments)
+{
+    return Given(variable("QT_QPA_PLATFORM")) || OptionGiven(arguments, "platform");
+}
+
+ToolkitChoice ChooseToolkit(const EnvironmentVariable& variable,
     const std::vector<std::string_view>& arguments, const std::function<bool()>& xAnswers)
 {
     ToolkitChoice choice;
     const char* desktop = variable("XDG_CURRENT_DESKTOP");
     const std::string_view session
         = Given(variable("XDG_SESSION_TYPE")) ? variable("XDG_SESSION_TYPE") : "";
-    const bool platformChosen
-        = Given(variable("QT_QPA_PLATFORM")) || OptionGiven(arguments, "platform");
     // mutter draws no title bar for a Wayland window and lets none choose its place; through
     // Xwayland the window gets mutter's own title bar and opens where it was designed to.
-    if (!platformChosen && session == "wayland" && DesktopIsOneOf(desktop, { "GNOME" })
-        && xAnswers())
+    if (!PlatformChosen(variable, arguments) && session == "wayland"
+        && DesktopIsOneOf(desktop, { "GNOME" }) && xAnswers())
         choice.platform = "xcb";
     choice.withoutGl = !Given(variable("QT_XCB_GL_INTEGRATION"));
     // These are the desktops for which the toolkit loads its GTK3 theme, and GTK 3 with it. The

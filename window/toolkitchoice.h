@@ -20,7 +20,15 @@ struct ToolkitChoice {
     bool withoutDesktopTheme = false;
 };
 
+// An environment variable as `variable` reads it: null or empty for an unset one.
+using EnvironmentVariable = std::function<const char*(const char*)>;
+
+// Whether the command line (-platform) or QT_QPA_PLATFORM chooses the window system itself;
+// then the toolkit is left to open what was chosen.
+bool PlatformChosen(
+    const EnvironmentVariable& variable, const std::vector<std::string_view>& arguments);
+
 // From the session's environment, read through `variable` (null or empty for an unset
 // variable), the command line, and whether an X display answers, asked only when it matters.
-ToolkitChoice ChooseToolkit(const std::function<const char*(const char*)>& variable,
+ToolkitChoice ChooseToolkit(const EnvironmentVariable& variable,
     const std::vector<std::string_view>& arguments, const std::function<bool()>& xAnswers);

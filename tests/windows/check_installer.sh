@@ -36,7 +36,8 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$run/display" 2>"$run/
 xvfb=$!
 read -r display <"$run/display"
 export DISPLAY=:$display
-wineboot --init </dev/null >/dev/null 2>&1
+# A bare wineboot, as the tests under wine do: --init would start a second service manager.
+wineboot </dev/null >/dev/null 2>&1
 wineserver --wait
 
 drive=$WINEPREFIX/drive_c

@@ -220,6 +220,13 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
         "no credits on their page\n" + pupil.transcript());
     QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Control),
         pupil.transcript());
+    // Orca handles focus changes before other events it has waiting. When it is slow to get to
+    // them, it takes the page's selection after the focus on «Начать» and names the tab
+    // «Главная» last; believing itself there already, it would then say nothing when the drill's
+    // first Tab does lead there. A step back and forth puts its attention on «Начать» again.
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Ответить"), Keyboard::Shift),
+        pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать")), pupil.transcript());
     drill(pupil, QStringLiteral("плюс"));
     if (QTest::currentTestFailed())
         return;

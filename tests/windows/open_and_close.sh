@@ -18,7 +18,14 @@ trap end EXIT
 "$wine" "$program_path" &
 program=$!
 
-window=$(xdotool search --sync --onlyvisible --name '^Цифрянка$' | head -n 1)
+# A search fails outright when a window it looks at goes away meanwhile, as wine's passing
+# windows and the window manager's frames do while the program starts: search again.
+window= deadline=$((SECONDS + 120))
+while [ -z "$window" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "no window «Цифрянка» in 120 s" >&2; exit 1; }
+    sleep 0.2
+    window=$(xdotool search --onlyvisible --name '^Цифрянка$' 2>/dev/null | head -n 1) || true
+done
 title=$(xdotool getwindowname "$window")
 [ "$title" = Цифрянка ] || { echo "the window is titled «$title»" >&2; exit 1; }
 echo "window «$title» is open"

@@ -3,8 +3,8 @@
 
 // In-process measurements of the real window and generators: the road of one answer, the
 // speed of each generator, and a long drill's memory and pace.
-#include "form1.h"
-#include "modes.h"
+#include "exercise/modes.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor for start-up: a bare Qt window with the program's form and nothing behind it.
-#include "floorform.h"
+#include "window/floorform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

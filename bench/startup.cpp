@@ -8,13 +8,13 @@
 // of each kind. All run on one session bus, as on a desktop.
 //
 // Usage: startup PROGRAM FLOOR [ROUNDS]
-#include "mutter.h"
-#include "program.h"
-#include "runtimefolder.h"
-#include "waylandlog.h"
-#include "weston.h"
-#include "xclient.h"
-#include "xserver.h"
+#include "tests/harness/mutter.h"
+#include "tests/harness/program.h"
+#include "tests/harness/runtimefolder.h"
+#include "tests/harness/waylandlog.h"
+#include "tests/harness/weston.h"
+#include "tests/harness/xclient.h"
+#include "tests/harness/xserver.h"
 
 #include <algorithm>
 #include <chrono>

@@ -41,6 +41,6 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Цифрянка)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 # The installer's own script, in Russian, for all users or for one.
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
-set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/window/tsifryanka.ico)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/startup/tsifryanka.ico)
 
 include(CPack)

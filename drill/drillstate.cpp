@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drillstate.h"
+#include "drill/drillstate.h"
 
-#include "decimaltext.h"
+#include "exercise/decimaltext.h"
 
 void TDrillState::Start(std::uint32_t now)
 {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercise.h"
+#include "exercise/exercise.h"
 
 #include <cstdint>
 #include <string_view>

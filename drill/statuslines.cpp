@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "statuslines.h"
+#include "drill/statuslines.h"
 
-#include "decimaltext.h"
+#include "exercise/decimaltext.h"
 
 std::string TotalLine(const TDrillState& drill)
 {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drillstate.h"
+#include "drill/drillstate.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "decimaltext.h"
+#include "exercise/decimaltext.h"
 
 std::string DecimalText(std::uint32_t value)
 {

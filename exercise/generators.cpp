@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "generators.h"
+#include "exercise/generators.h"
 
-#include "decimaltext.h"
+#include "exercise/decimaltext.h"
 
 namespace {
 

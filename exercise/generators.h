@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "exercise.h"
-#include "randomsource.h"
+#include "exercise/exercise.h"
+#include "exercise/randomsource.h"
 
 // One generator for each mode. Each reseeds its source first, then draws its numbers in a
 // fixed order: the first operand before the second, and a rejected pair is drawn again

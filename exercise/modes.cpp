@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "modes.h"
+#include "exercise/modes.h"
 
-#include "generators.h"
+#include "exercise/generators.h"
 
 const std::array<ExerciseModeInfo, 9> ExerciseModes = { {
     { "сложение круглых десятков", MakeTensAddition },

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "exercise.h"
-#include "randomsource.h"
+#include "exercise/exercise.h"
+#include "exercise/randomsource.h"
 
 #include <array>
 #include <optional>

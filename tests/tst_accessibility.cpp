@@ -3,8 +3,8 @@
 
 // What a screen reader finds on the focused control: the answer field names the example in
 // words and describes the counts, and the answer hands the focus straight to the field.
-#include "formdriver.h"
-#include "seededrandom.h"
+#include "exercise/seededrandom.h"
+#include "tests/support/formdriver.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,9 +3,9 @@
 
 // What the window looks like on desktops other than the one it was designed on: other faces,
 // other colour schemes, another language.
-#include "autosizelabel.h"
-#include "formdriver.h"
-#include "toolkittranslations.h"
+#include "tests/support/formdriver.h"
+#include "window/autosizelabel.h"
+#include "window/toolkittranslations.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

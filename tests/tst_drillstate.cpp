@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drillstate.h"
-#include "statuslines.h"
+#include "drill/drillstate.h"
+#include "drill/statuslines.h"
 
 #include <QTest>
 

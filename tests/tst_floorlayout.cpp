@@ -3,8 +3,8 @@
 
 // The start-up benchmark measures the program against a floor built from the same form: the two
 // must open with the same controls in the same places, or the benchmark compares unlike windows.
-#include "floorform.h"
-#include "form1.h"
+#include "window/floorform.h"
+#include "window/form1.h"
 
 #include <QTest>
 

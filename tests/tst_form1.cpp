@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "autosizelabel.h"
-#include "formdriver.h"
+#include "tests/support/formdriver.h"
+#include "window/autosizelabel.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 // A random pupil against a reference model of the window: after every action the window
 // must show exactly what the model says.
-#include "formdriver.h"
-#include "seededrandom.h"
+#include "exercise/seededrandom.h"
+#include "tests/support/formdriver.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "modes.h"
-#include "scriptedrandom.h"
-#include "shownexample.h"
+#include "exercise/modes.h"
+#include "tests/support/scriptedrandom.h"
+#include "tests/support/shownexample.h"
 
 #include <QTest>
 #include <cmath>

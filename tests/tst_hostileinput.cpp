@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whatever lands in the answer field is just an answer: counted, never a crash.
-#include "formdriver.h"
+#include "tests/support/formdriver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 
 // The keys a pupil may press anywhere in the window: Tab through the controls, the ways from
 // one page to another, Space and Return on the focus, and undo in the answer field.
-#include "formdriver.h"
+#include "tests/support/formdriver.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -3,14 +3,14 @@
 
 // A pupil who cannot see the screen does two drills with the keyboard alone, listening to
 // the screen reader Orca: what Orca says is all the pupil knows of the examples and counts.
-#include "keyboard.h"
-#include "privatehome.h"
-#include "program.h"
-#include "screenreader.h"
-#include "sessionbus.h"
-#include "speechserver.h"
-#include "windowmanager.h"
-#include "xserver.h"
+#include "tests/harness/keyboard.h"
+#include "tests/harness/privatehome.h"
+#include "tests/harness/program.h"
+#include "tests/harness/screenreader.h"
+#include "tests/harness/sessionbus.h"
+#include "tests/harness/speechserver.h"
+#include "tests/harness/windowmanager.h"
+#include "tests/harness/xserver.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

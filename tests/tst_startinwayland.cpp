@@ -3,9 +3,9 @@
 
 // Starts the built program under a Wayland compositor, with no X server named anywhere, as a
 // Debian 13 desktop session would start it from the menu.
-#include "program.h"
-#include "waylandlog.h"
-#include "weston.h"
+#include "tests/harness/program.h"
+#include "tests/harness/waylandlog.h"
+#include "tests/harness/weston.h"
 
 #include <QTest>
 

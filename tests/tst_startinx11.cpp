@@ -3,9 +3,9 @@
 
 // Starts the built program in a real X server, as a user's desktop would, starts a drill and
 // closes the window in the middle of it the way a window manager does.
-#include "program.h"
-#include "xclient.h"
-#include "xserver.h"
+#include "tests/harness/program.h"
+#include "tests/harness/xclient.h"
+#include "tests/harness/xserver.h"
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 // Starts the built program as Debian's default desktop starts it: in a GNOME session on Wayland,
 // under mutter with Xwayland beside it. There it opens as an X11 window, so mutter draws its title
 // bar and the window opens where it was designed to; and a pupil drills with the keyboard alone.
-#include "keyboard.h"
-#include "mutter.h"
-#include "program.h"
-#include "xclient.h"
+#include "tests/harness/keyboard.h"
+#include "tests/harness/mutter.h"
+#include "tests/harness/program.h"
+#include "tests/harness/xclient.h"
 
 #include <QFile>
 #include <QTest>

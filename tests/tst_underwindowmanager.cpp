@@ -3,10 +3,10 @@
 
 // Starts the built program on a desktop with a real window manager, on a screen of the usual
 // size and on the small screens of school netbooks and old projectors.
-#include "program.h"
-#include "windowmanager.h"
-#include "xclient.h"
-#include "xserver.h"
+#include "tests/harness/program.h"
+#include "tests/harness/windowmanager.h"
+#include "tests/harness/xclient.h"
+#include "tests/harness/xserver.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fittotext.h"
+#include "window/fittotext.h"
 
-#include "autosizelabel.h"
+#include "window/autosizelabel.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

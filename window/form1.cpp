@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
+#include "window/form1.h"
 
-#include "accessibleroles.h"
-#include "fittotext.h"
-#include "look.h"
-#include "modes.h"
-#include "placement.h"
-#include "spokenexample.h"
-#include "statuslines.h"
+#include "drill/statuslines.h"
+#include "exercise/modes.h"
 #include "ui_form1.h"
+#include "window/accessibleroles.h"
+#include "window/fittotext.h"
+#include "window/look.h"
+#include "window/placement.h"
+#include "window/spokenexample.h"
 
 // The icon is compiled in as the XPM array it is: read from a file, it would make Qt scan
 // and load its image-format plugins before the window could open.
-#include "tsifryanka.xpm"
+#include "window/tsifryanka.xpm"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "drillstate.h"
-#include "randomsource.h"
-#include "tickcount.h"
+#include "drill/drillstate.h"
+#include "drill/tickcount.h"
+#include "exercise/randomsource.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "radiogroup.h"
+#include "window/radiogroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "childprocess.h"
+#include "tests/harness/childprocess.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "keyboard.h"
+#include "tests/harness/keyboard.h"
 
 #include <X11/keysym.h>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mutter.h"
+#include "tests/harness/mutter.h"
 
-#include "privatedisplays.h"
-#include "waitfor.h"
+#include "tests/harness/privatedisplays.h"
+#include "tests/harness/waitfor.h"
 
 #include <cstdlib>
 #include <cstring>

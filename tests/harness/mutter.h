@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "childprocess.h"
-#include "runtimefolder.h"
-#include "sessionbus.h"
+#include "tests/harness/childprocess.h"
+#include "tests/harness/runtimefolder.h"
+#include "tests/harness/sessionbus.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "privatedisplays.h"
+#include "tests/harness/privatedisplays.h"
 
 #include <fcntl.h>
 #include <sched.h>

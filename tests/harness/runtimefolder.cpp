@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtimefolder.h"
+#include "tests/harness/runtimefolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenreader.h"
+#include "tests/harness/screenreader.h"
 
-#include "waitfor.h"
+#include "tests/harness/waitfor.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "childprocess.h"
+#include "tests/harness/childprocess.h"
 
 #include <string>
 

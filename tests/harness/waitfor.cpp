@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "waitfor.h"
+#include "tests/harness/waitfor.h"
 
 #include <thread>
 

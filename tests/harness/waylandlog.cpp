@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "waylandlog.h"
+#include "tests/harness/waylandlog.h"
 
 #include <poll.h>
 #include <sys/inotify.h>

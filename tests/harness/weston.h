@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "childprocess.h"
-#include "runtimefolder.h"
+#include "tests/harness/childprocess.h"
+#include "tests/harness/runtimefolder.h"
 
 #include <string>
 

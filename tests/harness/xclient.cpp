@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "xclient.h"
+#include "tests/harness/xclient.h"
 
 #include <algorithm>
 #include <cstdlib>

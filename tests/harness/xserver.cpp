@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "xserver.h"
+#include "tests/harness/xserver.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "form1.h"
-#include "shownexample.h"
+#include "tests/support/shownexample.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QLabel>

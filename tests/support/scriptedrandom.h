@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "randomsource.h"
+#include "exercise/randomsource.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "floorform.h"
+#include "window/floorform.h"
 
-#include "modes.h"
+#include "exercise/modes.h"
 #include "ui_form1.h"
 
 void BuildFloorForm(QWidget& window)

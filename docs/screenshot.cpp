@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the drill page as a pupil sees it some way into a drill, for the README: the same
-// picture every time, from fixed numbers and a fixed clock, on a screen of 96 dpi.
-#include "form1.h"
-#include "seededrandom.h"
+// picture every time, from fixed numbers and a fixed clock, on Qt's offscreen screen of 96 dpi.
+#include "exercise/seededrandom.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         qCritical("usage: screenshot OUTPUT.png");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
     std::uint32_t now = 0;

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form1.h"
-#include "toolkittranslations.h"
+#include "window/form1.h"
+#include "window/toolkittranslations.h"
 
 #include <QApplication>
 
 #ifndef Q_OS_WIN
-#include "displayprobe.h"
-#include "toolkitchoice.h"
-#include "utf8locale.h"
+#include "startup/displayprobe.h"
+#include "startup/toolkitchoice.h"
+#include "startup/utf8locale.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkitchoice.h"
+#include "startup/toolkitchoice.h"
 
 #include <algorithm>
 #include <initializer_list>

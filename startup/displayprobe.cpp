@@ -32,6 +32,25 @@ bool WaylandAnswers()
             return false;
         path = std::string(runtime) + '/' + path;
     }
+    return UnixSocketAccepts(path);
+}
+
+bool XServerAnswers(const char* display)
+{
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
+} // namespace
+
+bool XAnswers() { return Variable("DISPLAY") && XServerAnswers(nullptr); }
+
+bool XAnswersOn(const std::string& display) { return XServerAnswers(display.c_str()); }
+
+bool UnixSocketAccepts(const std::string& path)
+{
     sockaddr_un address {};
     if (path.size() >= sizeof address.sun_path)
         return false;
@@ -44,18 +63,6 @@ bool WaylandAnswers()
     const bool connected
         = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(socket);
-    return connected;
-}
-
-} // namespace
-
-bool XAnswers()
-{
-    if (!Variable("DISPLAY"))
-        return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
     return connected;
 }
 

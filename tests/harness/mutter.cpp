@@ -3,33 +3,15 @@
 
 #include "tests/harness/mutter.h"
 
+#include "startup/displayprobe.h"
 #include "tests/harness/privatedisplays.h"
 #include "tests/harness/waitfor.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
-
-bool SocketAnswers(const std::string& path)
-{
-    sockaddr_un address {};
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected
-        = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(socket);
-    return connected;
-}
 
 // mutter names the display it gave Xwayland in its log: "Using public X11 display :0, ...".
 std::string LoggedDisplay(const std::string& log)
@@ -55,14 +37,6 @@ std::string CookieFile(const std::string& folder)
     return {};
 }
 
-bool XAnswers(const std::string& display)
-{
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
-}
-
 } // namespace
 
 Mutter::Mutter(const std::string& monitor)
@@ -83,14 +57,14 @@ Mutter::Mutter(const std::string& monitor)
         formerCookie = former;
     std::string display;
     const bool up = WaitFor(*compositor, [&] {
-        if (!SocketAnswers(folder.path() + "/" + waylandDisplay))
+        if (!UnixSocketAccepts(folder.path() + "/" + waylandDisplay))
             return false;
         display = LoggedDisplay(log);
         cookie = CookieFile(folder.path());
         if (display.empty() || cookie.empty())
             return false;
         setenv("XAUTHORITY", cookie.c_str(), 1);
-        return XAnswers(display);
+        return XAnswersOn(display);
     });
     if (up)
         xDisplay = display;

@@ -9,11 +9,8 @@
 
 PrivateHome::PrivateHome()
 {
-    const char* temporary = std::getenv("TMPDIR");
-    std::string name = std::string(temporary && *temporary ? temporary : "/tmp") + "/home.XXXXXX";
-    if (!mkdtemp(name.data()))
+    if (path().empty())
         return;
-    directory = name;
     const std::vector<std::pair<std::string, std::string>> places {
         { "HOME", "" },
         { "XDG_RUNTIME_DIR", "/run" },
@@ -25,11 +22,11 @@ PrivateHome::PrivateHome()
     for (const auto& [variable, place] : places) {
         const char* value = std::getenv(variable.c_str());
         former[variable] = value ? std::optional<std::string>(value) : std::nullopt;
-        std::filesystem::create_directories(directory + place);
-        setenv(variable.c_str(), (directory + place).c_str(), 1);
+        std::filesystem::create_directories(path() + place);
+        setenv(variable.c_str(), (path() + place).c_str(), 1);
     }
     // The runtime directory must be the user's alone, or its users refuse it.
-    std::filesystem::permissions(directory + "/run", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(path() + "/run", std::filesystem::perms::owner_all);
 }
 
 PrivateHome::~PrivateHome()
@@ -39,7 +36,4 @@ PrivateHome::~PrivateHome()
             setenv(variable.c_str(), value->c_str(), 1);
         else
             unsetenv(variable.c_str());
-    std::error_code ignored;
-    if (!directory.empty())
-        std::filesystem::remove_all(directory, ignored);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tests/harness/runtimefolder.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -19,9 +21,9 @@ public:
     PrivateHome& operator=(const PrivateHome&) = delete;
 
     // Empty when no directory could be made.
-    const std::string& path() const { return directory; }
+    const std::string& path() const { return directory.path(); }
 
 private:
-    std::string directory;
+    RuntimeFolder directory { "home" };
     std::map<std::string, std::optional<std::string>> former;
 };

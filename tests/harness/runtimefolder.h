@@ -5,8 +5,8 @@
 
 #include <string>
 
-// A session's runtime folder (XDG_RUNTIME_DIR), private to this user as such a folder must be,
-// under the temporary folder and named after what it is for. Removed with its contents when the
+// A folder private to this user, as a session's runtime folder (XDG_RUNTIME_DIR) or a home must
+// be, under the temporary folder and named after what it is for. Removed with its contents when the
 // object goes: made before a compositor starts, it outlives it when declared first.
 class RuntimeFolder {
 public:

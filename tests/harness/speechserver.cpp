@@ -3,12 +3,10 @@
 
 #include "tests/harness/speechserver.h"
 
+#include "startup/displayprobe.h"
 #include "tests/harness/waitfor.h"
 
 #include <fstream>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,20 +23,6 @@ std::string Configured(const std::string& directory)
     return directory + "/speechd.sock";
 }
 
-bool Accepts(const std::string& path)
-{
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    path.copy(address.sun_path, path.size());
-    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool accepted
-        = connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(client);
-    return accepted;
-}
-
 } // namespace
 
 SpeechServer::SpeechServer(const std::string& directory)
@@ -49,6 +33,6 @@ SpeechServer::SpeechServer(const std::string& directory)
           { "speech-dispatcher", "-s", "-t", "0", "-S", socket, "-C", directory, "-L", directory },
           { { "HOME", directory } }, directory + "/speech-dispatcher.out")
 {
-    if (WaitFor(server, [this] { return Accepts(socket); }))
+    if (WaitFor(server, [this] { return UnixSocketAccepts(socket); }))
         listening = "unix_socket:" + socket;
 }

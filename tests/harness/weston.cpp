@@ -3,12 +3,10 @@
 
 #include "tests/harness/weston.h"
 
-#include <algorithm>
-#include <chrono>
+#include "tests/harness/waitfor.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -44,21 +42,12 @@ Weston::Weston()
 {
     if (notify.descriptor < 0)
         return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (compositor.running()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return;
-        // Short slices, so a compositor that dies at once is noticed without waiting it out.
-        pollfd descriptor { notify.descriptor, POLLIN, 0 };
-        if (poll(&descriptor, 1, int(std::min<long>(left.count(), 200))) <= 0)
-            continue;
-        char message[64] = {};
-        if (recv(notify.descriptor, message, sizeof message - 1, 0) > 0
-            && std::strstr(message, "READY=1")) {
-            up = true;
-            return;
-        }
-    }
+    up = WaitFor(
+        compositor,
+        [this] {
+            char message[64] = {};
+            return recv(notify.descriptor, message, sizeof message - 1, MSG_DONTWAIT) > 0
+                && std::strstr(message, "READY=1");
+        },
+        std::chrono::seconds(30), notify.descriptor);
 }

@@ -3,12 +3,11 @@
 
 #include "tests/harness/windowmanager.h"
 
-#include <algorithm>
-#include <chrono>
+#include "tests/harness/waitfor.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -46,22 +45,15 @@ WindowManager::WindowManager(const std::string& display)
     if (root)
         xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (root && !xcb_connection_has_error(x) && openbox.running()) {
-        // Asked after the property watch is on, so an announcement between the two is seen.
-        if (Announced(x, root, check)) {
-            managing = true;
-            break;
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        // Short slices, so a manager that dies at once is noticed without waiting it out.
-        pollfd descriptor { xcb_get_file_descriptor(x), POLLIN, 0 };
-        poll(&descriptor, 1, int(std::min<long>(left.count(), 200)));
-        while (xcb_generic_event_t* event = xcb_poll_for_event(x))
-            std::free(event);
-    }
+    // Asked after the property watch is on, so an announcement between the two is seen.
+    managing = root
+        && WaitFor(
+            openbox,
+            [&] {
+                while (xcb_generic_event_t* event = xcb_poll_for_event(x))
+                    std::free(event);
+                return !xcb_connection_has_error(x) && Announced(x, root, check);
+            },
+            std::chrono::seconds(30), xcb_get_file_descriptor(x));
     xcb_disconnect(x);
 }

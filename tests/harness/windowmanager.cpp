@@ -21,39 +21,55 @@ xcb_atom_t Atom(xcb_connection_t* x, const char* name)
     return atom;
 }
 
-// An EWMH window manager puts this property on the root once it has taken the screen.
-bool Announced(xcb_connection_t* x, xcb_window_t root, xcb_atom_t check)
+// Whether the window carries a property of the given name.
+bool Carries(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property)
 {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool announced = reply && xcb_get_property_value_length(reply) > 0;
+        x, xcb_get_property(x, 0, window, property, XCB_ATOM_ANY, 0, 1), nullptr);
+    const bool carries = reply && xcb_get_property_value_length(reply) > 0;
     std::free(reply);
-    return announced;
+    return carries;
 }
 
 } // namespace
 
+// openbox names itself on the root window before its event loop runs, and a window mapped in
+// between may never be managed (seen in about one start in ten). So ready means it has
+// answered a request: the frame it would give a window of ours, which is never mapped.
 WindowManager::WindowManager(const std::string& display)
     : openbox({ "openbox", "--sm-disable" }, { { "DISPLAY", display } })
 {
     xcb_connection_t* x = xcb_connect(display.c_str(), nullptr);
-    const xcb_window_t root = xcb_connection_has_error(x)
-        ? xcb_window_t(XCB_WINDOW_NONE)
-        : xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const xcb_atom_t check = root ? Atom(x, "_NET_SUPPORTING_WM_CHECK") : xcb_atom_t(XCB_ATOM_NONE);
+    if (xcb_connection_has_error(x)) {
+        xcb_disconnect(x);
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_window_t probe = xcb_generate_id(x);
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (root)
-        xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t extents = Atom(x, "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = probe;
+    request.type = Atom(x, "_NET_REQUEST_FRAME_EXTENTS");
 
-    // Asked after the property watch is on, so an announcement between the two is seen.
-    managing = root
-        && WaitFor(
-            openbox,
-            [&] {
-                while (xcb_generic_event_t* event = xcb_poll_for_event(x))
-                    std::free(event);
-                return !xcb_connection_has_error(x) && Announced(x, root, check);
-            },
-            std::chrono::seconds(30), xcb_get_file_descriptor(x));
+    managing = WaitFor(
+        openbox,
+        [&] {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(x))
+                std::free(event);
+            if (Carries(x, probe, extents))
+                return true;
+            // Asked again each time: a request sent before the manager took the screen is lost.
+            xcb_send_event(x, 0, root,
+                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                reinterpret_cast<const char*>(&request));
+            xcb_flush(x);
+            return false;
+        },
+        std::chrono::seconds(30), xcb_get_file_descriptor(x));
     xcb_disconnect(x);
 }

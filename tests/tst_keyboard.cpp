@@ -111,12 +111,9 @@ void TestKeyboard::hiddenPagesStayOutOfReach()
     QCOMPARE(pupil->caption("Label4"), "решено верно  1");
     QCOMPARE(pupil->shownExample()->sign, '+');
 
+    // After the drill the way leads off again wherever Qt offers it, and nowhere else.
     pupil->finish();
-    const QByteArray notOffered = "Qt " + QByteArray(qVersion())
-        + " has no such way: the drill ran, its route was not taken";
-    if (!offered)
-        QSKIP(notOffered.constData());
-    QVERIFY(leadsOff());
+    QCOMPARE(leadsOff(), offered);
 }
 
 void TestKeyboard::startLeavesTheFocusWithNoControl_data()

@@ -45,16 +45,10 @@ build_package() {
     realpath "$dir"/*.deb
 }
 
-# run_tests BUILD_DIR [CTEST_OPTION...]: runs the tests, then fails if any of them was skipped.
+# run_tests BUILD_DIR [CTEST_OPTION...]: runs the tests, where a test whose outside program is
+# missing fails instead of skipping, since everything they need has been installed.
 run_tests() {
     local dir=$1
     shift
-    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" \
-        --output-junit "$PWD/$dir/tests.xml" "$@"
-    if ! grep -q '^	skipped="0"$' "$dir/tests.xml"; then
-        echo "$(basename "$0"): tests were skipped in $dir," \
-            "as something they need is not installed:" >&2
-        grep -o 'SKIP: .*' "$dir/tests.xml" >&2
-        return 1
-    fi
+    TSIFRYANKA_RUN_ALL=1 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "$@"
 }

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test only where what it needs is installed; otherwise skips it (status 77), naming
-# each missing thing and the Debian package that brings it.
+# each missing thing and the Debian package that brings it. Where every test must run (CI=true,
+# or TSIFRYANKA_RUN_ALL=1, which the README's test command sets), the test fails instead.
 # Usage: needs.sh [program:NAME:PACKAGE | file:PATH:PACKAGE | absent:WHAT]... -- COMMAND...
 missing=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -18,6 +19,10 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 shift
 if [ -n "$missing" ]; then
+    if [ "${CI:-}" = true ] || [ "${TSIFRYANKA_RUN_ALL:-}" = 1 ]; then
+        echo "FAIL: every test must run here, and this one needs what is not installed:${missing#,}"
+        exit 1
+    fi
     echo "SKIP: not installed:${missing#,}"
     exit 77
 fi

@@ -75,6 +75,7 @@ private slots:
     void fieldNamesTheExampleInWords_data();
     void fieldNamesTheExampleInWords();
     void fieldIsNamedAsTheExampleLabelWhenNoExampleIsShown();
+    void screenReaderReadsWhatThePupilSees();
     void countsDescribeTheFieldAndTheFinishButton();
     void answerGivesTheFocusStraightToTheNamedField();
     void windowIsAFrameAndThePageStackIsPassedOver();
@@ -118,6 +119,27 @@ void TestAccessibility::fieldIsNamedAsTheExampleLabelWhenNoExampleIsShown()
     pupil.start();
     pupil.finish();
     QCOMPARE(Name(pupil.edit()), "пример");
+}
+
+void TestAccessibility::screenReaderReadsWhatThePupilSees()
+{
+    FormDriver pupil;
+    pupil.start();
+    pupil.type("5");
+    pupil.answer();
+    for (const char* name : { "Label1", "Label3", "Label4", "Label5", "Label6" }) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pupil.label(name));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), pupil.caption(name));
+        QVERIFY(!reader->state().invisible);
+    }
+    for (const char* name : { "Button1", "Button2", "Button3" }) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pupil.button(name));
+        QCOMPARE(reader->role(), QAccessible::Button);
+        QCOMPARE(reader->text(QAccessible::Name), pupil.button(name)->text());
+    }
+    pupil.type("42");
+    QCOMPARE(QAccessible::queryAccessibleInterface(pupil.edit())->text(QAccessible::Value), "42");
 }
 
 void TestAccessibility::countsDescribeTheFieldAndTheFinishButton()

@@ -19,19 +19,52 @@
 #include <QTest>
 #include <cmath>
 
+namespace {
+
+bool Within(const QWidget* widget)
+{
+    return widget->parentWidget()->rect().contains(widget->geometry());
+}
+
+} // namespace
+
 class TestAppearance : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<FormDriver> pupil;
+    // What the desktop gave, put back after each test that changes it.
+    QString desktopStyle;
+    QPalette desktopPalette;
 
 private slots:
-    void initTestCase() { InstallToolkitTranslations(*qApp); }
+    void initTestCase()
+    {
+        InstallToolkitTranslations(*qApp);
+        desktopStyle = QApplication::style()->name();
+        desktopPalette = QApplication::palette();
+    }
     void init() { pupil = std::make_unique<FormDriver>(); }
-    void cleanup() { pupil.reset(); }
+    void cleanup()
+    {
+        pupil.reset();
+        QApplication::setStyle(desktopStyle);
+        QApplication::setPalette(desktopPalette);
+    }
 
-    void textsShowWhole_data();
-    void textsShowWhole();
+    // Every caption shows whole, in whatever face and at whatever density the desktop has.
+    void tabCaptionsShowWhole_data();
+    void tabCaptionsShowWhole();
+    void modeCaptionsShowWhole_data();
+    void modeCaptionsShowWhole();
+    void modeListTitleShowsWhole();
+    void buttonCaptionsShowWhole_data();
+    void buttonCaptionsShowWhole();
+    void answerFieldShowsItsTextWhole();
+    void labelCaptionsShowWhole_data();
+    void labelCaptionsShowWhole();
+    void creditsShowWhole();
+
     void toolkitTextsAreRussian();
     void tabCaptionsStayBlackOnTheSkyBlue_data();
     void tabCaptionsStayBlackOnTheSkyBlue();
@@ -39,21 +72,83 @@ private slots:
     void pageCaptionsStayReadable();
 };
 
-void TestAppearance::textsShowWhole_data()
+void TestAppearance::tabCaptionsShowWhole_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
-
-    for (const char* button : { "Button1", "Button2", "Button3" })
-        QTest::newRow(button) << button << QString();
-    for (int mode = 0; mode < 9; ++mode)
-        QTest::addRow("mode %d", mode) << QStringLiteral("mode %1").arg(mode) << QString();
-    QTest::newRow("mode list title") << "RadioGroup1" << QString();
+    QTest::addColumn<int>("tab");
     for (int tab = 0; tab < 3; ++tab)
-        QTest::addRow("tab %d", tab) << QStringLiteral("tab %1").arg(tab) << QString();
-    QTest::newRow("answer field") << "Edit1" << QString();
-    QTest::newRow("credits") << "Label2" << QString();
-    // The labels with the captions of the design and the longest that a long drill brings.
+        QTest::addRow("tab %d", tab) << tab;
+}
+
+void TestAppearance::tabCaptionsShowWhole()
+{
+    QFETCH(int, tab);
+    QTabBar* tabs = pupil->pages()->tabBar();
+    QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
+    QVERIFY(tabs->tabRect(tab).width() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+    // Tabs are squeezed, and their captions elided, only when the row is short of room.
+    QVERIFY(tabs->width() >= tabs->sizeHint().width());
+    QVERIFY(Within(tabs));
+}
+
+void TestAppearance::modeCaptionsShowWhole_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode < 9; ++mode)
+        QTest::addRow("mode %d", mode) << mode;
+}
+
+void TestAppearance::modeCaptionsShowWhole()
+{
+    QFETCH(int, mode);
+    pupil->showPage(1);
+    QRadioButton* item = pupil->modeItems().at(mode);
+    QVERIFY(item->width() >= item->sizeHint().width());
+    QVERIFY(Within(item));
+    QVERIFY(Within(item->parentWidget()));
+}
+
+void TestAppearance::modeListTitleShowsWhole()
+{
+    pupil->showPage(1);
+    auto* group = pupil->child<QGroupBox>("RadioGroup1");
+    QVERIFY(Within(group));
+    QVERIFY(group->width() >= group->minimumSizeHint().width());
+}
+
+void TestAppearance::buttonCaptionsShowWhole_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* button : { "Button1", "Button2", "Button3" })
+        QTest::newRow(button) << button;
+}
+
+void TestAppearance::buttonCaptionsShowWhole()
+{
+    QFETCH(QString, button);
+    QPushButton* shown = pupil->button(qPrintable(button));
+    QVERIFY(Within(shown));
+    QVERIFY(shown->width() >= shown->sizeHint().width());
+    QVERIFY(shown->height() >= shown->sizeHint().height());
+}
+
+void TestAppearance::answerFieldShowsItsTextWhole()
+{
+    QLineEdit* edit = pupil->edit();
+    QVERIFY(Within(edit));
+    // A text too long for its field scrolls: going to its end moves it under the cursor.
+    edit->setCursorPosition(0);
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    edit->end(false);
+    const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    QCOMPARE(end - start, edit->fontMetrics().horizontalAdvance(edit->text()));
+    QVERIFY(end < edit->width());
+}
+
+void TestAppearance::labelCaptionsShowWhole_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    // The captions of the design and the longest that a long drill brings.
     const std::pair<const char*, const char*> captions[] = { { "Label1", "Пример" },
         { "Label1", "пример" }, { "Label1", "100:10" }, { "Label3", "Всего" },
         { "Label4", "Верно" }, { "Label5", "Ошибок" }, { "Label6", "Время" },
@@ -63,93 +158,59 @@ void TestAppearance::textsShowWhole_data()
         QTest::addRow("%s «%s»", label, caption) << label << QString::fromUtf8(caption);
 }
 
-void TestAppearance::textsShowWhole()
+void TestAppearance::labelCaptionsShowWhole()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, label);
     QFETCH(QString, caption);
-    qInfo("face: %s", qPrintable(QFontInfo(pupil->window().font()).family()));
+    auto* shown = pupil->child<AutoSizeLabel>(qPrintable(label));
+    shown->setCaption(caption);
+    QVERIFY(shown->width() >= shown->fontMetrics().horizontalAdvance(caption));
+    QVERIFY(shown->height() >= shown->fontMetrics().height());
+    QVERIFY2(
+        Within(shown), qPrintable(QStringLiteral("ends at %1").arg(shown->geometry().right())));
+}
 
-    QTabBar* tabs = pupil->pages()->tabBar();
-    const auto within = [](const QWidget* widget) {
-        return widget->parentWidget()->rect().contains(widget->geometry());
-    };
-    if (control.startsWith("tab ")) {
-        const int tab = control.mid(4).toInt();
-        QVERIFY(tabs->rect().contains(tabs->tabRect(tab)));
-        QVERIFY(
-            tabs->tabRect(tab).width() > tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
-        // Tabs are squeezed, and their captions elided, only when the row is short of room.
-        QVERIFY(tabs->width() >= tabs->sizeHint().width());
-        QVERIFY(within(tabs));
-        return;
-    }
-    if (control.startsWith("mode ")) {
-        pupil->showPage(1);
-        QRadioButton* item = pupil->modeItems().at(control.mid(5).toInt());
-        QVERIFY(item->width() >= item->sizeHint().width());
-        QVERIFY(within(item));
-        QVERIFY(within(item->parentWidget()));
-        return;
-    }
-    pupil->showPage(control == "RadioGroup1" ? 1 : control == "Label2" ? 2 : 0);
-    QWidget* widget = pupil->child<QWidget>(qPrintable(control));
-    QVERIFY2(within(widget), qPrintable(control));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QVERIFY(button->width() >= button->sizeHint().width());
-        QVERIFY(button->height() >= button->sizeHint().height());
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        QVERIFY(group->width() >= group->minimumSizeHint().width());
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // A text too long for its field scrolls: going to its end moves it under the cursor.
-        edit->setCursorPosition(0);
-        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-        edit->end(false);
-        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-        QCOMPARE(end - start, edit->fontMetrics().horizontalAdvance(edit->text()));
-        QVERIFY(end < edit->width());
-    } else if (auto* label = qobject_cast<AutoSizeLabel*>(widget)) {
-        label->setCaption(caption);
-        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(caption));
-        QVERIFY(label->height() >= label->fontMetrics().height());
-        QVERIFY2(
-            within(label), qPrintable(QStringLiteral("ends at %1").arg(label->geometry().right())));
-    } else if (auto* credits = qobject_cast<QLabel*>(widget)) {
-        // The box holds the whole text in the design's face; a wider face may need more room.
-        const QString face = QFontInfo(credits->font()).family();
-        if (face == "MS Sans Serif")
-            QCOMPARE(credits->geometry(), QRect(0, 0, 633, 193));
+void TestAppearance::creditsShowWhole()
+{
+    pupil->showPage(2);
+    QLabel* credits = pupil->label("Label2");
+    QVERIFY(Within(credits));
+    // The box holds the whole text in the design's face; a wider face may need more room.
+    const QString face = QFontInfo(credits->font()).family();
+    qInfo("face: %s", qPrintable(face));
+    if (face == "MS Sans Serif")
+        QCOMPARE(credits->geometry(), QRect(0, 0, 633, 193));
 #ifdef Q_OS_WIN
-        // Qt on Windows sets Liberation Sans with each letter a whole number of pixels wide, where
-        // fontconfig's slight hinting keeps fractions: the credits take a line more, and the box
-        // grows by it.
-        const int liberationHeight = 214;
+    // Qt on Windows sets Liberation Sans with each letter a whole number of pixels wide, where
+    // fontconfig's slight hinting keeps fractions: the credits take a line more, and the box
+    // grows by it.
+    const int liberationHeight = 214;
 #else
-        const int liberationHeight = 193;
+    const int liberationHeight = 193;
 #endif
-        if (face == "Liberation Sans")
-            QCOMPARE(credits->geometry(), QRect(0, 0, 633, liberationHeight));
-        QCOMPARE(credits->pos(), QPoint(0, 0));
-        QCOMPARE(credits->width(), 633);
-        QVERIFY(credits->height() >= credits->heightForWidth(credits->width()));
-        // The text keeps off the page's edges, within the box: nothing but the page's colour
-        // lies in the margin all round, where a line too many would run through the bottom.
-        const QImage painted = credits->grab().toImage().scaled(credits->size());
-        const int margin = credits->margin();
-        QVERIFY(margin >= 4);
-        const QRgb page = painted.pixel(0, 0);
-        bool inked = false;
-        for (int y = 0; y < painted.height(); ++y) {
-            for (int x = 0; x < painted.width(); ++x) {
-                const bool inMargin = x < margin || y < margin || x >= painted.width() - margin
-                    || y >= painted.height() - margin;
-                if (inMargin)
-                    QVERIFY2(painted.pixel(x, y) == page,
-                        qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
-                inked = inked || painted.pixel(x, y) != page;
-            }
+    if (face == "Liberation Sans")
+        QCOMPARE(credits->geometry(), QRect(0, 0, 633, liberationHeight));
+    QCOMPARE(credits->pos(), QPoint(0, 0));
+    QCOMPARE(credits->width(), 633);
+    QVERIFY(credits->height() >= credits->heightForWidth(credits->width()));
+    // The text keeps off the page's edges, within the box: nothing but the page's colour
+    // lies in the margin all round, where a line too many would run through the bottom.
+    const QImage painted = credits->grab().toImage().scaled(credits->size());
+    const int margin = credits->margin();
+    QVERIFY(margin >= 4);
+    const QRgb page = painted.pixel(0, 0);
+    bool inked = false;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const bool inMargin = x < margin || y < margin || x >= painted.width() - margin
+                || y >= painted.height() - margin;
+            if (inMargin)
+                QVERIFY2(painted.pixel(x, y) == page,
+                    qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            inked = inked || painted.pixel(x, y) != page;
         }
-        QVERIFY(inked);
     }
+    QVERIFY(inked);
 }
 
 void TestAppearance::toolkitTextsAreRussian()
@@ -240,7 +301,6 @@ void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue_data()
 void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue()
 {
     QFETCH(bool, shapelessTabs);
-    const QPalette desktop = QApplication::palette();
     QApplication::setPalette(DarkScheme());
     if (shapelessTabs)
         QApplication::setStyle(new ShapelessTabsStyle);
@@ -248,8 +308,6 @@ void TestAppearance::tabCaptionsStayBlackOnTheSkyBlue()
 
     QTabBar* tabs = pupil->pages()->tabBar();
     const QImage row = tabs->grab().toImage();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(desktop);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         const double contrast = TextContrast(row.copy(tabs->tabRect(tab)));
         QVERIFY2(contrast >= 4.5,
@@ -304,7 +362,6 @@ void TestAppearance::pageCaptionsStayReadable()
     QFETCH(QString, style);
     QFETCH(int, page);
     QVERIFY(QStyleFactory::keys().contains(style));
-    const QPalette desktop = QApplication::palette();
     QApplication::setStyle(style);
     QApplication::setPalette(DarkScheme());
     pupil = std::make_unique<FormDriver>();
@@ -328,8 +385,6 @@ void TestAppearance::pageCaptionsStayReadable()
         if (contrast < 4.5)
             faults << figures.last();
     }
-    QApplication::setPalette(desktop);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     qInfo("contrast: %s", qPrintable(figures.join(QStringLiteral(", "))));
     QVERIFY(!figures.isEmpty());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));

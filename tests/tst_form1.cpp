@@ -4,7 +4,6 @@
 #include "tests/support/formdriver.h"
 #include "window/autosizelabel.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QStyle>
@@ -49,7 +48,6 @@ private slots:
     void eachModeMakesItsOwnExamples_data();
     void eachModeMakesItsOwnExamples();
     void tabsReturnInPageOrder();
-    void screenReaderReadsWhatThePupilSees();
     void menuIconIsTheWindowIcon();
 };
 
@@ -396,26 +394,6 @@ void TestForm1::tabsReturnInPageOrder()
     QCOMPARE(pupil->pages()->currentWidget()->objectName(), "TabSheet1");
     pupil->showPage(1);
     QCOMPARE(pupil->pages()->currentWidget()->objectName(), "TabSheet2");
-}
-
-void TestForm1::screenReaderReadsWhatThePupilSees()
-{
-    pupil->start();
-    pupil->type("5");
-    pupil->answer();
-    for (const char* name : { "Label1", "Label3", "Label4", "Label5", "Label6" }) {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pupil->label(name));
-        QVERIFY(reader);
-        QCOMPARE(reader->text(QAccessible::Name), pupil->caption(name));
-        QVERIFY(!reader->state().invisible);
-    }
-    for (const char* name : { "Button1", "Button2", "Button3" }) {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pupil->button(name));
-        QCOMPARE(reader->role(), QAccessible::Button);
-        QCOMPARE(reader->text(QAccessible::Name), pupil->button(name)->text());
-    }
-    pupil->type("42");
-    QCOMPARE(QAccessible::queryAccessibleInterface(pupil->edit())->text(QAccessible::Value), "42");
 }
 
 void TestForm1::menuIconIsTheWindowIcon()

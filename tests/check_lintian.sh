@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs Debian's package checker, pedantic checks included, on the package the README's command
-# made: any error or warning fails; the tags below those are printed for reading.
+# Runs Debian's package checker, pedantic checks included, on what the README's command made:
+# the upload, that is the package, its debug symbols and the build's record. Any error or
+# warning fails; the tags below those are printed for reading.
 # Usage: check_lintian.sh PACKAGE_BUILD_DIR
 set -euo pipefail
 if ! command -v lintian >/dev/null; then
     echo "SKIPPED: lintian is not installed (bash tools/test installs it)"
     exit 77
 fi
-debs=("$1"/*.deb)
-lintian --pedantic --display-info --fail-on error,warning "${debs[@]}"
-echo "lintian: no error and no warning in ${debs[*]##*/}"
+changes=("$1"/tsifryanka_*.changes)
+lintian --pedantic --display-info --fail-on error,warning "${changes[@]}"
+echo "lintian: no error and no warning in ${changes[*]##*/} and the packages it lists"

@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Inspects the Debian package the README's command made: its relations, its files, one
-# version and release day throughout, a hardened and stripped binary, and that the program
-# starts from its entry.
+# version, release day and maker throughout, the build's hardening flags in the binary, and
+# that the program starts from its entry. Stripping and compressing are debhelper's, and
+# lintian checks them.
 # Usage: check_package.sh PACKAGE_BUILD_DIR X11_TEST
 set -euo pipefail
-debs=("$1"/*.deb)
+debs=("$1"/tsifryanka_*.deb)
 deb=${debs[0]}
 x11_test=$2
 work=$(mktemp -d)
@@ -46,8 +47,8 @@ done
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
-# The version and the day of the release are set once, in the build; every document that
-# names them must agree with the package.
+# The version and the day of the release are set in the build and in debian/changelog; every
+# document that names them must agree with the package.
 version=$(dpkg-deb --field "$deb" Version)
 changelog=$(zcat "$root/usr/share/doc/tsifryanka/changelog.gz" | dpkg-parsechangelog --file -)
 [ "$(sed -n 's/^Version: //p' <<<"$changelog")" = "$version" ] || fail "changelog is not $version"
@@ -60,14 +61,16 @@ for page in man1 ru/man1; do
     [[ $heading == ".TH TSIFRYANKA 1 $day \"tsifryanka $version\" "* ]] \
         || fail "$page/tsifryanka.1 is headed $heading, not $version of $day"
 done
+# The maker, named in the build for the metainfo and in debian/control for the package.
+maintainer=$(dpkg-deb --field "$deb" Maintainer)
+developer=$(sed -n 's|.*<developer_name>\(.*\)</developer_name>.*|\1|p' \
+    "$root/usr/share/metainfo/$id.metainfo.xml")
+[ "${maintainer% <*}" = "$developer" ] || fail "Maintainer is $maintainer, the metainfo's $developer"
 
 binary=$root/usr/bin/tsifryanka
 # Each listing is read whole: grep -q stopping early would break readelf's pipe.
-header=$(readelf -h "$binary")
 dynamic=$(readelf -d "$binary")
-segments=$(readelf -lW "$binary")
 symbols=$(readelf --dyn-syms -W "$binary")
-sections=$(readelf -SW "$binary")
 # Every library the program links comes from a package in Depends, under the name this release
 # gives it: libQt6Core.so.6 is in libqt6core6 on Debian 12 and in libqt6core6t64 on Debian 13.
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -75,17 +78,16 @@ for library in $(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic"); do
     owner=$(dpkg-query --search "*/$multiarch/$library") || fail "no package holds $library"
     depends_on "$(sed -n '1s/[:,].*//p' <<<"$owner")"
 done
-grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
-grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "no PIE flag"
+# dpkg-buildflags' flags reach the compiler and the linker only through the build's own
+# CMake, and lintian fails only on a binary without PIE or RELRO, so the two it leaves to
+# reading are checked here: debian/rules asks for immediate binding, and the default flags bring
+# the stack protector.
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
-grep -q 'GNU_RELRO' <<<"$segments" || fail "no RELRO segment"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
-if grep -q '\.symtab' <<<"$sections"; then fail "the binary is not stripped"; fi
-if grep -q '\.comment' <<<"$sections"; then fail "the compilers' notes are left in the binary"; fi
 
 # Start it as the desktop would: the command from the entry's Exec, found on the PATH.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")
 TSIFRYANKA_PROGRAM=$(PATH=$root/usr/bin command -v "$command") "$x11_test" >/dev/null \
     || fail "the packaged program did not start and close cleanly"
 
-echo "package is complete, of one version, hardened and starts"
+echo "package is complete, of one version and maker, hardened and starts"

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the commands in tools/: installs what is missing, then configures and builds.
-# Sourcing it installs nothing.
+# Shared by the commands in tools/ and by the tests that copy or build the tree as they do:
+# installs what is missing, copies the tree, configures and builds. Sourcing it installs nothing.
 
 # Installs those of the given Debian packages that are not installed yet.
 ensure_packages() {
@@ -26,6 +26,9 @@ ensure_packages() {
 # texts are only recommended by what else is installed, so they are named here.
 build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2
     qt6-translations-l10n)
+# And what makes the Debian package: debian/control's Build-Depends come from the list above,
+# build-essential is what dpkg-buildpackage takes for granted, and git lists the tree to copy.
+package_build_packages=(dpkg-dev debhelper build-essential git)
 
 # configure_and_build BUILD_DIR [CMAKE_OPTION...]
 configure_and_build() {
@@ -35,14 +38,44 @@ configure_and_build() {
     cmake --build "$dir" --parallel
 }
 
-# build_package BUILD_DIR: a release build with Debian's hardening flags, stripped, packed by
-# CPack. Prints the package's path.
+# copy_tree SOURCE_DIR DEST_DIR: copies the files git would take from SOURCE_DIR into DEST_DIR,
+# changed or new ones as they are now, and none that .gitignore leaves out, such as the build
+# folders inside the tree. An empty repository of its own lists them, so a copy made by
+# git archive, with no repository, is copied alike.
+copy_tree() {
+    local source=$1 dest=$2 git
+    git=$(mktemp -d)
+    git init --quiet --bare "$git"
+    # From the top of the tree: from inside a folder, git would list only that folder.
+    (cd "$source" && git --git-dir="$git" --work-tree=. ls-files -z --others --exclude-standard) \
+        >"$git/files"
+    # REUSE passes an empty tree, so a listing gone wrong must not reach it or the package.
+    if ! grep -qz '^CMakeLists.txt$' "$git/files"; then
+        rm -rf "$git"
+        echo "$(basename "$0"): no files listed in $source" >&2
+        return 1
+    fi
+    mkdir -p "$dest"
+    tar --directory="$source" --null --files-from="$git/files" --create --file=- \
+        | tar --directory="$dest" --extract --file=-
+    rm -rf "$git"
+}
+
+# build_package BUILD_DIR: the Debian package, made by dpkg-buildpackage from debian/ in a copy
+# of the tree inside BUILD_DIR, as it writes into debian/ and puts the packages beside the tree.
+# Prints the package's path; dpkg-buildpackage's output is in BUILD_DIR/build.log.
 build_package() {
-    local dir=$1
-    configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DTSIFRYANKA_DEBIAN_HARDENING=ON >/dev/null
-    (cd "$dir" && rm -f ./*.deb && cpack -G DEB >/dev/null)
-    realpath "$dir"/*.deb
+    local dir
+    mkdir -p "$1"
+    dir=$(realpath "$1")
+    rm -rf "$dir/source" "$dir"/tsifryanka[_-]*
+    copy_tree . "$dir/source"
+    if ! (cd "$dir/source" && dpkg-buildpackage -b -us -uc -Jauto) >"$dir/build.log" 2>&1; then
+        tail -n 30 "$dir/build.log" >&2
+        echo "$(basename "$0"): dpkg-buildpackage failed; its output is in $dir/build.log" >&2
+        return 1
+    fi
+    realpath "$dir"/tsifryanka_*.deb
 }
 
 # run_tests BUILD_DIR [CTEST_OPTION...]: runs the tests, where a test whose outside program is

@@ -5,6 +5,7 @@
 # the entry's Exec and Icon resolve, and the metainfo names the entry.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/support/desktopentry.sh"
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -16,9 +17,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ -x "$prefix/bin/tsifryanka" ] || fail "no executable bin/tsifryanka"
 [ -f "$entry" ] || fail "no desktop entry $entry"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+exec_name=$(desktop_entry_command "$entry")
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
-icon=$(sed -n 's/^Icon=//p' "$entry")
+icon=$(desktop_entry_value "$entry" Icon)
 # Menus, task bars and window lists ask for these sizes; each must be a picture of its size.
 for size in 16 22 24 32 48 64 128; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png

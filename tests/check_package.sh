@@ -7,6 +7,7 @@
 # lintian checks them.
 # Usage: check_package.sh PACKAGE_BUILD_DIR X11_TEST
 set -euo pipefail
+source "$(dirname "$0")/support/desktopentry.sh"
 debs=("$1"/tsifryanka_*.deb)
 deb=${debs[0]}
 x11_test=$2
@@ -86,7 +87,7 @@ grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
 
 # Start it as the desktop would: the command from the entry's Exec, found on the PATH.
-command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")
+command=$(desktop_entry_command "$root/usr/share/applications/$id.desktop")
 TSIFRYANKA_PROGRAM=$(PATH=$root/usr/bin command -v "$command") "$x11_test" >/dev/null \
     || fail "the packaged program did not start and close cleanly"
 

@@ -6,10 +6,6 @@
 # warning fails; the tags below those are printed for reading.
 # Usage: check_lintian.sh PACKAGE_BUILD_DIR
 set -euo pipefail
-if ! command -v lintian >/dev/null; then
-    echo "SKIPPED: lintian is not installed (bash tools/test installs it)"
-    exit 77
-fi
 changes=("$1"/tsifryanka_*.changes)
 lintian --pedantic --display-info --fail-on error,warning "${changes[@]}"
 echo "lintian: no error and no warning in ${changes[*]##*/} and the packages it lists"

@@ -79,10 +79,9 @@ for library in $(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic"); do
     owner=$(dpkg-query --search "*/$multiarch/$library") || fail "no package holds $library"
     depends_on "$(sed -n '1s/[:,].*//p' <<<"$owner")"
 done
-# dpkg-buildflags' flags reach the compiler and the linker only through the build's own
-# CMake, and lintian fails only on a binary without PIE or RELRO, so the two it leaves to
-# reading are checked here: debian/rules asks for immediate binding, and the default flags bring
-# the stack protector.
+# dpkg-buildflags' flags reach the compiler and the linker only if the build's CMake passes them
+# on. lintian fails a binary without PIE or RELRO, but not one without these two: immediate
+# binding, which debian/rules asks for, and the stack protector of the default flags.
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
 

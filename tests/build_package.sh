@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as the README's package command does, installing nothing: the
-# tests that read it need only what the build needs.
+# test names what dpkg-buildpackage needs, and is skipped where that is missing.
 # Usage: build_package.sh SOURCE_DIR PACKAGE_BUILD_DIR
 set -euo pipefail
 cd "$1"

@@ -14,11 +14,9 @@ set(suites_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 if(NOT suites_dir)
     set(suites_dir ${CMAKE_CURRENT_BINARY_DIR})
 endif()
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    file(COPY ${runtime_path} DESTINATION ${suites_dir})
-endforeach()
+include(MinGWRuntime)
+mingw_runtime_dlls(runtime_dlls)
+file(COPY ${runtime_dlls} DESTINATION ${suites_dir})
 set(wine_path "Z:$<TARGET_FILE_DIR:Qt6::Core>")
 set(wine_environment "WINEPATH=${wine_path}" WINEDEBUG=-all
     # Without a console, QtTest's log would go to the debugger's channel.

@@ -17,14 +17,9 @@ install(FILES ${TSIFRYANKA_QT_TRANSLATIONS}/qtbase_ru.qm DESTINATION translation
 # Qt looks for its plugins and texts from the program's folder.
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/windows/qt.conf DESTINATION .)
 
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT IS_ABSOLUTE ${runtime_path})
-        message(FATAL_ERROR "The compiler has no ${runtime}")
-    endif()
-    install(FILES ${runtime_path} DESTINATION .)
-endforeach()
+include(MinGWRuntime)
+mingw_runtime_dlls(runtime_dlls)
+install(FILES ${runtime_dlls} DESTINATION .)
 
 # Debian's libstdc++-6.dll alone is 24 MB with its symbols, 2 MB without.
 install(CODE "

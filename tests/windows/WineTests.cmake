@@ -14,11 +14,9 @@ set(suites_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 if(NOT suites_dir)
     set(suites_dir ${CMAKE_CURRENT_BINARY_DIR})
 endif()
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
-        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    file(COPY ${runtime_path} DESTINATION ${suites_dir})
-endforeach()
+include(MinGWRuntime)
+mingw_runtime_dlls(runtime_dlls)
+file(COPY ${runtime_dlls} DESTINATION ${suites_dir})
 set(wine_path "Z:$<TARGET_FILE_DIR:Qt6::Core>")
 set(wine_environment "WINEPATH=${wine_path}" WINEDEBUG=-all
     # Without a console, QtTest's log would go to the debugger's channel.
@@ -46,8 +44,7 @@ function(wine_test_command command_var environment_var needs_var)
 endfunction()
 
 # Every suite registered so far, again with the windows plugin. Real windows under wine are
-# slower than offscreen ones, so each has four times its time. QtTest would end a test function
-# after 5 minutes of its own, and the rows of one function may take longer than that here.
+# slower than offscreen ones, so each has four times its time.
 function(wine_tests_again_with_the_windows_plugin)
     get_property(suites DIRECTORY PROPERTY TESTS)
     list(FILTER suites INCLUDE REGEX "^tst_")
@@ -55,10 +52,8 @@ function(wine_tests_again_with_the_windows_plugin)
         get_test_property(${suite} LABELS label)
         get_test_property(${suite} TIMEOUT timeout)
         math(EXPR timeout "${timeout} * 4")
-        math(EXPR function_timeout "${timeout} * 1000")
         tsifryanka_test(NAME ${suite}_windows_platform LABEL ${label} TIMEOUT ${timeout}
-            ENVIRONMENT QT_QPA_PLATFORM=windows QTEST_FUNCTION_TIMEOUT=${function_timeout}
-            COMMAND ${suite})
+            ENVIRONMENT QT_QPA_PLATFORM=windows COMMAND ${suite})
         # Wine's windows on one X server share its keyboard focus and its clipboard: a suite
         # beside another could find its window not active, or its clipboard overwritten.
         set_tests_properties(${suite}_windows_platform PROPERTIES RUN_SERIAL ON)

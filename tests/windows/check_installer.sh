@@ -12,33 +12,13 @@ source tools/common.sh
 installer=$(realpath "$1")
 
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-ensure_packages wine wine64 wine32 xvfb xdotool
+ensure_packages wine wine64 wine32 xvfb openbox xdotool
 
-run=$(mktemp -d "${TMPDIR:-/tmp}/tsifryanka-installer.XXXXXX")
 # Windows' file names are Unicode: wine keeps «Цифрянка» as a file name only in a UTF-8 locale,
 # which a fresh system may not have set.
-export WINEPREFIX=$run/prefix WINEDEBUG=-all LANG=C.UTF-8
-xvfb=
-end_run() {
-    set +e
-    [ -d "$WINEPREFIX" ] && wineserver -k
-    [ -z "$xvfb" ] || { kill "$xvfb" && wait "$xvfb"; } 2>/dev/null
-    local left
-    left=$(grep -lsaF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ)
-    [ -z "$left" ] || { echo "processes of the wine prefix are left: $left" >&2; exit 1; }
-    rm -rf --one-file-system "$run"
-}
-trap end_run EXIT
-trap 'exit 130' INT TERM HUP
-
-mkfifo "$run/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$run/display" 2>"$run/xvfb.log" &
-xvfb=$!
-read -r display <"$run/display"
-export DISPLAY=:$display
-# A bare wineboot, as the tests under wine do: --init would start a second service manager.
-wineboot </dev/null >/dev/null 2>&1
-wineserver --wait
+export LANG=C.UTF-8
+source tests/windows/wine-session.sh
+start_wine_session tsifryanka-installer
 
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Цифрянка"

@@ -1,0 +1,99 @@
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by tools/test-windows and tests/windows/check_installer.sh: the session a Windows
+# program runs in under wine. An X server, a window manager on it, a wine prefix of the run's
+# own and its server; all of it ended at the script's exit, and the exit fails if any process
+# of the prefix outlives it. Sourcing it starts nothing.
+
+wine_session= wine_session_xvfb= wine_session_window_manager=
+
+# start_wine_session NAME [--persistent]: makes a folder NAME.XXXXXX for the session, sets
+# WINEPREFIX and DISPLAY, and ends it all at the script's exit. With --persistent the wine server
+# stays up until then; without it the server ends a few seconds after its last process, as the
+# installer's check needs: it waits for each step with `wineserver --wait`, and reads the
+# registry that the server writes out as it ends.
+start_wine_session() {
+    local name=$1 mode=${2:-}
+    wine_session=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
+    export WINEPREFIX=$wine_session/prefix WINEDEBUG=-all
+    trap end_wine_session EXIT
+    trap 'exit 130' INT TERM HUP
+
+    # The X server takes the first free display and writes its number on the pipe.
+    local display
+    mkfifo "$wine_session/display"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$wine_session/display" \
+        2>"$wine_session/xvfb.log" &
+    wine_session_xvfb=$!
+    read -r display <"$wine_session/display"
+    export DISPLAY=:$display
+    # Windows always has a window manager, and without one wine's X11 driver waits it out for
+    # 2 s whenever it hides a window.
+    openbox --sm-disable --startup "touch $wine_session/managing" \
+        >"$wine_session/openbox.log" 2>&1 &
+    wine_session_window_manager=$!
+    until [ -e "$wine_session/managing" ]; do
+        kill -0 "$wine_session_window_manager" 2>/dev/null \
+            || { cat "$wine_session/openbox.log" >&2; exit 1; }
+        sleep 0.1
+    done
+
+    # A persistent server and wine's own services are started once, before the tests: started
+    # by a test, they would hold its output open, and ctest would wait for them to end. A bare
+    # wineboot makes the new prefix: with --init it starts a second service manager, after which
+    # the RPC service cannot start, and every process that opens a window waits some 20 s for it.
+    mkdir "$WINEPREFIX"
+    [ "$mode" != --persistent ] || wineserver --persistent
+    wineboot </dev/null >/dev/null 2>&1
+    [ "$mode" = --persistent ] || wineserver --wait
+}
+
+# Prints the PID and command line of each process that runs with this session's WINEPREFIX.
+# Read by the shell itself: a grep would have that WINEPREFIX too, and might find itself.
+wine_session_processes() {
+    local environ entries entry arguments pid
+    for environ in /proc/[0-9]*/environ; do
+        mapfile -d '' -t entries 2>/dev/null <"$environ" || continue
+        for entry in "${entries[@]}"; do
+            [ "$entry" = "WINEPREFIX=$WINEPREFIX" ] || continue
+            pid=${environ#/proc/}
+            pid=${pid%/environ}
+            mapfile -d '' -t arguments 2>/dev/null <"/proc/$pid/cmdline"
+            echo "$pid ${arguments[*]}"
+            break
+        done
+    done
+}
+
+# Whatever is still running in the prefix would keep it in use.
+end_wine_session() {
+    set +e
+    if [ -d "${WINEPREFIX:-}" ]; then
+        # The server kills its processes and ends; --kill waits some 10 s for it to end, then
+        # kills it too, and does not wait for that.
+        wineserver --kill
+        timeout 30 wineserver --wait
+    fi
+    local pid
+    for pid in "$wine_session_window_manager" "$wine_session_xvfb"; do
+        [ -z "$pid" ] || { kill "$pid" && wait "$pid"; } 2>/dev/null
+    done
+    [ -n "$wine_session" ] || return
+    # A killed process stays in /proc until the kernel has taken it down, which on a busy machine
+    # can be a while after the server has ended.
+    local left tries
+    for ((tries = 0; tries < 100; tries++)); do
+        left=$(wine_session_processes)
+        [ -n "$left" ] || break
+        sleep 0.1
+    done
+    if [ -n "$left" ]; then
+        echo "processes of the wine prefix are left some 10 s after its server ended:" >&2
+        echo "$left" >&2
+        while read -r pid _; do kill -KILL "$pid"; done <<<"$left" 2>/dev/null
+        echo "the session's folder is kept: $wine_session" >&2
+        exit 1
+    fi
+    rm -rf --one-file-system "$wine_session"
+}

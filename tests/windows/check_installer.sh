@@ -12,12 +12,14 @@ source tools/common.sh
 installer=$(realpath "$1")
 
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-ensure_packages wine wine64 wine32 xvfb openbox xdotool
+ensure_packages wine wine64 wine32 xvfb xdotool
 
 # Windows' file names are Unicode: wine keeps «Цифрянка» as a file name only in a UTF-8 locale,
 # which a fresh system may not have set.
 export LANG=C.UTF-8
 source tests/windows/wine-session.sh
+# No window manager: the last search for the program's window, which must be gone by then, would
+# end on an X error where a window manager's frame went away meanwhile, and so find nothing.
 start_wine_session tsifryanka-installer
 
 drive=$WINEPREFIX/drive_c

@@ -2,19 +2,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by tools/test-windows and tests/windows/check_installer.sh: the session a Windows
-# program runs in under wine. An X server, a window manager on it, a wine prefix of the run's
-# own and its server; all of it ended at the script's exit, and the exit fails if any process
-# of the prefix outlives it. Sourcing it starts nothing.
+# program runs in under wine. An X server, a window manager on it where asked for, a wine prefix
+# of the run's own and its server; all of it ended at the script's exit, and the exit fails if
+# any process of the prefix outlives it. Sourcing it starts nothing.
 
 wine_session= wine_session_xvfb= wine_session_window_manager=
 
-# start_wine_session NAME [--persistent]: makes a folder NAME.XXXXXX for the session, sets
-# WINEPREFIX and DISPLAY, and ends it all at the script's exit. With --persistent the wine server
-# stays up until then; without it the server ends a few seconds after its last process, as the
-# installer's check needs: it waits for each step with `wineserver --wait`, and reads the
-# registry that the server writes out as it ends.
+# start_wine_session NAME [--window-manager] [--persistent]: makes a folder NAME.XXXXXX for
+# the session, sets WINEPREFIX and DISPLAY, and ends it all at the script's exit. With
+# --persistent the wine server stays up until then; without it the server ends a few seconds
+# after its last process, as the installer's check needs: it waits for each step with
+# `wineserver --wait`, and reads the registry that the server writes out as it ends.
 start_wine_session() {
-    local name=$1 mode=${2:-}
+    local name=$1 option window_manager= persistent=
+    shift
+    for option; do
+        case $option in
+        --window-manager) window_manager=yes ;;
+        --persistent) persistent=yes ;;
+        *) echo "start_wine_session: no option $option" >&2; exit 2 ;;
+        esac
+    done
     wine_session=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
     export WINEPREFIX=$wine_session/prefix WINEDEBUG=-all
     trap end_wine_session EXIT
@@ -30,23 +38,25 @@ start_wine_session() {
     export DISPLAY=:$display
     # Windows always has a window manager, and without one wine's X11 driver waits it out for
     # 2 s whenever it hides a window.
-    openbox --sm-disable --startup "touch $wine_session/managing" \
-        >"$wine_session/openbox.log" 2>&1 &
-    wine_session_window_manager=$!
-    until [ -e "$wine_session/managing" ]; do
-        kill -0 "$wine_session_window_manager" 2>/dev/null \
-            || { cat "$wine_session/openbox.log" >&2; exit 1; }
-        sleep 0.1
-    done
+    if [ -n "$window_manager" ]; then
+        openbox --sm-disable --startup "touch $wine_session/managing" \
+            >"$wine_session/openbox.log" 2>&1 &
+        wine_session_window_manager=$!
+        until [ -e "$wine_session/managing" ]; do
+            kill -0 "$wine_session_window_manager" 2>/dev/null \
+                || { cat "$wine_session/openbox.log" >&2; exit 1; }
+            sleep 0.1
+        done
+    fi
 
     # A persistent server and wine's own services are started once, before the tests: started
     # by a test, they would hold its output open, and ctest would wait for them to end. A bare
     # wineboot makes the new prefix: with --init it starts a second service manager, after which
     # the RPC service cannot start, and every process that opens a window waits some 20 s for it.
     mkdir "$WINEPREFIX"
-    [ "$mode" != --persistent ] || wineserver --persistent
+    [ -z "$persistent" ] || wineserver --persistent
     wineboot </dev/null >/dev/null 2>&1
-    [ "$mode" = --persistent ] || wineserver --wait
+    [ -n "$persistent" ] || wineserver --wait
 }
 
 # Prints the PID and command line of each process that runs with this session's WINEPREFIX.

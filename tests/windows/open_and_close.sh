@@ -18,13 +18,29 @@ trap end EXIT
 "$wine" "$program_path" &
 program=$!
 
-# A search fails outright when a window it looks at goes away meanwhile, as wine's passing
-# windows and the window manager's frames do while the program starts: search again.
+# xdotool search, which prints the windows found and fails when there is none. It also fails,
+# with an X error, when a window it looks at goes away meanwhile, as wine's passing windows and
+# the window manager's frames do: then it is asked again, so that such a failure is never taken
+# for "no window".
+find_windows() {
+    local errors status tries
+    errors=$(mktemp)
+    for ((tries = 0; tries < 50; tries++)); do
+        status=0
+        xdotool search "$@" 2>"$errors" || status=$?
+        grep -q 'X Error' "$errors" || break
+        sleep 0.2
+    done
+    rm -f "$errors"
+    return "$status"
+}
+
 window= deadline=$((SECONDS + 120))
 while [ -z "$window" ]; do
     [ "$SECONDS" -lt "$deadline" ] || { echo "no window «Цифрянка» in 120 s" >&2; exit 1; }
     sleep 0.2
-    window=$(xdotool search --onlyvisible --name '^Цифрянка$' 2>/dev/null | head -n 1) || true
+    window=$(find_windows --onlyvisible --name '^Цифрянка$') || true
+    window=${window%%$'\n'*}
 done
 title=$(xdotool getwindowname "$window")
 [ "$title" = Цифрянка ] || { echo "the window is titled «$title»" >&2; exit 1; }
@@ -38,7 +54,7 @@ if [ "$status" -ne 0 ]; then
     echo "the program ended with status $status" >&2
     exit 1
 fi
-if xdotool search --name '^Цифрянка$' >/dev/null; then
+if find_windows --name '^Цифрянка$' >/dev/null; then
     echo "the window is still there after the program ended" >&2
     exit 1
 fi

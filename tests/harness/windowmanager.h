@@ -12,7 +12,7 @@ class WindowManager {
 public:
     explicit WindowManager(const std::string& display);
 
-    // True once the manager has announced itself on the root window.
+    // True once the manager has answered a request, so it manages the windows mapped after.
     bool ready() const { return managing; }
 
 private:

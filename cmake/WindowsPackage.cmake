@@ -21,6 +21,30 @@ include(MinGWRuntime)
 mingw_runtime_dlls(runtime_dlls)
 install(FILES ${runtime_dlls} DESTINATION .)
 
+# What a teacher reads first, and the licences of all that is in the folder: the program's
+# beside it, where the credits name it; in licences/, Qt's with the notices of the code built
+# into its libraries and which source Qt was built from and how (kept beside Qt when it was
+# built), the runtime's notices from its Debian packages, and where the source is.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/readme.txt.in
+    ${PROJECT_BINARY_DIR}/ПРОЧТИТЕ.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/ПРОЧТИТЕ.txt DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
+    ${PROJECT_BINARY_DIR}/${TSIFRYANKA_LICENCE_FILE} COPYONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${TSIFRYANKA_LICENCE_FILE} DESTINATION .)
+set(qt_licences ${QT6_INSTALL_PREFIX}/licences)
+if(NOT EXISTS ${qt_licences}/third-party.txt)
+    message(FATAL_ERROR "Qt in ${QT6_INSTALL_PREFIX} keeps no licences in ${qt_licences}")
+endif()
+install(DIRECTORY ${qt_licences}/ DESTINATION licences/Qt)
+mingw_runtime_notices("${runtime_dlls}" runtime_notices)
+install(FILES ${runtime_notices} DESTINATION licences)
+# The program's source, the Corresponding Source the GPL asks for, is handed on beside the ZIP
+# and the installer: tools/windows makes it.
+set(TSIFRYANKA_SOURCE_ARCHIVE tsifryanka-${PROJECT_VERSION}-source.tar.gz)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/source.txt.in
+    ${PROJECT_BINARY_DIR}/licences/SOURCE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/licences/SOURCE.txt DESTINATION licences)
+
 # Debian's libstdc++-6.dll alone is 24 MB with its symbols, 2 MB without.
 install(CODE "
     file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
@@ -37,5 +61,6 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.
 # The installer's own script, in Russian, for all users or for one.
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/startup/tsifryanka.ico)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/data/icons/installer.bmp)
 
 include(CPack)

@@ -106,7 +106,12 @@ void TestForm1::startsUpAsDesigned()
     QVERIFY(credits->text().contains(QStringLiteral("Версия %1.").arg(PROJECT_VERSION)));
     QVERIFY(
         credits->text().contains("Свободная программа, GNU GPL версии 3 или новее, без гарантий"));
-    QVERIFY(credits->text().contains("/usr/share/common-licenses/GPL-3"));
+#ifdef Q_OS_WIN
+    // The ZIP's and the installer's checks find the file there.
+    QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой."));
+#else
+    QVERIFY(credits->text().contains("текст лицензии — в /usr/share/common-licenses/GPL-3."));
+#endif
 }
 
 void TestForm1::controlsSitWhereTheFormPutsThem_data()

@@ -9,7 +9,11 @@ windows_toolchain=$PWD/cmake/MinGW-w64.cmake
 windows_qt_cache=${TSIFRYANKA_WINDOWS_QT_CACHE:-/var/cache/tsifryanka-windows-qt}
 
 windows_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis)
+    binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis python3)
+
+# What the program ships of Qt; their licences and notices are kept beside Qt in the prefix.
+windows_qt_shipped=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll
+    plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll)
 
 # What the Windows build leaves out of qtbase. Debian's patches build androiddeployqt whenever
 # they cross-compile; the DFSG source has no wintab, which tablet events need; with OpenGL only
@@ -43,8 +47,10 @@ windows_qt_key() {
     source=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     compiler=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
     line=$({
-        printf '%s\n' "${windows_qt_options[@]}"
+        printf '%s\n' "${windows_qt_options[@]}" "${windows_qt_shipped[@]}"
         cat "$windows_toolchain"
+        # What the prefix keeps besides Qt: its licences.
+        echo licences
     } | sha256sum | cut -c 1-12)
     echo "qtbase-${source}_gcc-${compiler}_${line}" | tr '~:+' '___'
 }
@@ -99,10 +105,38 @@ build_windows_qt() {
     cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
         || { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2; return 1; }
     cmake --install "$work/build" >/dev/null
+    keep_qt_licences "$work" "$prefix"
     # Marked only once whole, so that an interrupted build is made again by the next run.
     touch "$prefix/.built"
     rm -rf --one-file-system "$work"
     echo "Qt for Windows built in $((SECONDS - started)) s" >&2
+}
+
+# keep_qt_licences WORK PREFIX: into PREFIX/licences, what the ZIP and the installer hand on with
+# Qt's libraries: Qt's own licences, the notices of the third-party code built into what the
+# program ships, and which source Qt was built from and how.
+keep_qt_licences() {
+    local work=$1 prefix=$2 source
+    source=$(echo "$work"/qt6-base-*/)
+    mkdir -p "$prefix/licences"
+    cp "$source"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
+    python3 tools/qt-notices "$source" "$work/build" "$prefix/licences/third-party.txt" \
+        "${windows_qt_shipped[@]}" >/dev/null
+    {
+        echo "Qt $(sed -n 's/.*set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$source/.cmake.conf")," \
+            "built from Debian's qt6-base source $(dpkg-query -W -f='${source:Version}' qt6-base-dev):"
+        echo "    apt-get source qt6-base=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
+        echo "(also at https://snapshot.debian.org/package/qt6-base/), with Debian's patches applied,"
+        echo "by the MinGW-w64 cross-compiler ($(dpkg-query -W -f='${Package} ${Version}' \
+            g++-mingw-w64-x86-64-posix)) and this configure line:"
+        echo "    cmake -S qt6-base-*/ -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE=MinGW-w64.cmake" \
+            "-DCMAKE_INSTALL_PREFIX=PREFIX ${windows_qt_options[*]}"
+        echo "    cmake --build build && cmake --install build"
+        echo "MinGW-w64.cmake is cmake/MinGW-w64.cmake in the program's source."
+        echo "Qt is licensed under the GNU LGPL version 3 (LGPL-3.0-only.txt, with the GPL version 3"
+        echo "it builds on) or the GNU GPL version 2 or 3; third-party.txt lists the code of others"
+        echo "built into these libraries, with its licences."
+    } >"$prefix/licences/Qt.txt"
 }
 
 # configure_and_build_windows BUILD_DIR [CMAKE_OPTION...]: the program cross-built against that

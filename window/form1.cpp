@@ -58,7 +58,8 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     UseDesignFace(*this);
     ui->setupUi(this);
     KeepTabsOnSkyBlue(*ui->PageControl1);
-    ui->Label2->setText(ui->Label2->text().arg(QStringLiteral(TSIFRYANKA_VERSION)));
+    ui->Label2->setText(ui->Label2->text().arg(
+        QStringLiteral(TSIFRYANKA_VERSION), QStringLiteral(TSIFRYANKA_LICENCE_PLACE)));
     setWindowIcon(QPixmap(tsifryanka));
 
     QStringList captions;

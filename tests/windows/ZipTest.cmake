@@ -10,7 +10,7 @@ tsifryanka_test(NAME windows_zip_build LABEL package TIMEOUT 300
 set_tests_properties(windows_zip_build PROPERTIES FIXTURES_SETUP windows_zip)
 tsifryanka_test(NAME windows_zip LABEL package TIMEOUT 300
     NEEDS program:${CMAKE_CROSSCOMPILING_EMULATOR}:wine program:xdotool:xdotool
-    program:unzip:unzip
+    program:unzip:unzip program:wrestool:icoutils
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_zip.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
     ${zip_dir}/tsifryanka-${PROJECT_VERSION}-windows-x64.zip)
 # Alone on the display, so that no suite's window takes the focus from it before Alt+F4.

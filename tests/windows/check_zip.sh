@@ -2,9 +2,25 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_zip.sh WINE ZIP
-# Unpacks the ZIP as a teacher would and runs the program in it with nothing set.
+# Unpacks the ZIP as a teacher would: what to start and the licences are there, the program
+# carries the manifest Windows reads first, and it runs with nothing set, saying nothing about
+# the screen's DPI.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 unzip -q "$2" -d "$folder"
-bash "$(dirname "$0")/open_and_close.sh" "$1" "$(echo "$folder"/*/tsifryanka.exe)"
+program=$(echo "$folder"/*/tsifryanka.exe)
+source "$(dirname "$0")/package_files.sh"
+check_package_files "$(dirname "$program")"
+check_manifest "$program"
+
+output=$folder/output
+status=0
+WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1 \
+    bash "$(dirname "$0")/open_and_close.sh" "$1" "$program" 2>"$output" || status=$?
+cat "$output" >&2
+[ "$status" -eq 0 ] || exit "$status"
+if grep -i 'dpi' "$output"; then
+    echo "check_zip.sh: the program spoke of the screen's DPI" >&2
+    exit 1
+fi

@@ -55,9 +55,13 @@ void TestWindowsFaces::captionsHaveScalableFacesWithEveryGlyph()
     QCOMPARE(drawn.familyName(), face);
     QVERIFY2(
         !drawn.fontTable("glyf").isEmpty() || !drawn.fontTable("CFF ").isEmpty(), qPrintable(face));
-    for (const QChar ch : caption)
+    // Every character drawn; the credits' line breaks are not.
+    for (const QChar ch : caption) {
+        if (ch == u'\n')
+            continue;
         QVERIFY2(
             drawn.supportsCharacter(ch), qPrintable(QStringLiteral("«%1» in %2").arg(ch, face)));
+    }
 }
 
 QTEST_MAIN(TestWindowsFaces)

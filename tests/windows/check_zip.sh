@@ -20,7 +20,12 @@ WINEDEBUG=-all WINEQT_FORCE_STDERR_LOGGING=1 \
     bash "$(dirname "$0")/open_and_close.sh" "$1" "$program" 2>"$output" || status=$?
 cat "$output" >&2
 [ "$status" -eq 0 ] || exit "$status"
-if grep -i 'dpi' "$output"; then
+# Wine 8 knows neither the per-monitor version 2 context that Qt asks for first, nor the
+# non-client scaling that goes with it, and Qt says so whatever the manifest holds; on Windows
+# the manifest's awareness is already the one Qt asks for, and Qt keeps quiet. Anything else
+# about DPI is the program's own doing.
+wine_lacks='PER_MONITOR_AWARE_V2\) failed: COM error 0x57|EnableNonClientDpiScaling\(\) failed .*Call not implemented'
+if grep -i 'dpi' "$output" | grep -Ev "$wine_lacks"; then
     echo "check_zip.sh: the program spoke of the screen's DPI" >&2
     exit 1
 fi

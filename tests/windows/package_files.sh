@@ -19,8 +19,10 @@ check_package_files() {
         || { echo "no winpthreads notice" >&2; return 1; }
     grep -q 'apt-get source qt6-base=' "$folder/licences/Qt/Qt.txt" \
         || { echo "Qt.txt does not say which Qt" >&2; return 1; }
-    for notice in zlib PCRE2 FreeType HarfBuzz libpng; do
-        grep -qi "^$notice" "$folder/licences/Qt/third-party.txt" \
+    # The libraries built into Qt's own: compression, regular expressions, the font engine,
+    # text shaping and PNG.
+    for notice in 'Data Compression Library (zlib)' PCRE2 'Freetype 2' HarfBuzz-NG LibPNG; do
+        grep -qF "$notice " "$folder/licences/Qt/third-party.txt" \
             || { echo "no notice of $notice among Qt's third-party code" >&2; return 1; }
     done
     echo "the licences and ПРОЧТИТЕ.txt are in $(basename "$folder")"

@@ -7,7 +7,7 @@ url = sys.argv[1]
 out = sys.argv[2]
 prof = tempfile.mkdtemp()
 chrome = subprocess.Popen(["chromium", "--headless=new", "--no-sandbox", f"--remote-debugging-port={port}",
-    f"--user-data-dir={prof}", "--window-size=1000,700", "--force-renderer-accessibility", "about:blank"],
+    f"--user-data-dir={prof}", "--window-size=1000,700", "--force-renderer-accessibility"] + os.environ.get("CHROME_ARGS", "").split() + ["about:blank"],
     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 try:
     for _ in range(100):

@@ -5,7 +5,7 @@ import websocket
 port = 9333
 url = sys.argv[1]
 out = sys.argv[2]
-prof = tempfile.mkdtemp()
+prof = os.environ.get("PROFILE") or tempfile.mkdtemp()
 chrome = subprocess.Popen(["chromium", "--headless=new", "--no-sandbox", f"--remote-debugging-port={port}",
     f"--user-data-dir={prof}", "--window-size=1000,700", "--force-renderer-accessibility"] + os.environ.get("CHROME_ARGS", "").split() + ["about:blank"],
     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

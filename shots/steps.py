@@ -1,17 +1,8 @@
-ev("navigator.serviceWorker.ready.then(() => true)")
-print("controller:", ev("!!navigator.serviceWorker.controller"))
-time.sleep(1)
-os.kill(int(open("/tmp/web-http.pid").read()), 15)
-time.sleep(0.5)
-t1 = time.time()
-call("Page.navigate", url=url)
-for _ in range(300):
-    try:
-        if ev("document.getElementById('loading') && document.getElementById('loading').hidden"):
-            break
-    except Exception:
-        pass
-    time.sleep(0.1)
-print("offline loaded after", round(time.time() - t1, 2), "s; message:", ev("document.getElementById('message').textContent"))
-time.sleep(0.5)
-exec(open(os.path.join(os.path.dirname(__file__), "steps-drill.py")).read())
+def texts():
+    return [name for role, name in ax_names() if role == "StaticText"]
+for i in range(8):
+    print(i, ev("navigator.serviceWorker.getRegistration().then(r => JSON.stringify([!!r.active, r.installing && r.installing.state, r.waiting && r.waiting.state])).then(s => caches.keys().then(k => s + ' ' + JSON.stringify(k)))"))
+    time.sleep(0.5)
+click(322, 41); time.sleep(0.5)
+v = [t for t in texts() if "Версия" in (t or "")]
+print("VERSION:", v[0][:13] if v else None)

@@ -17,17 +17,21 @@ windows_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n g++-mingw
 windows_qt_shipped=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll
     plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll)
 
-# What the Windows build leaves out of qtbase. Debian's patches build androiddeployqt whenever
-# they cross-compile; the DFSG source has no wintab, which tablet events need; with OpenGL only
-# switched off, qwindowswindow.cpp still builds its dynamic OpenGL and fails. Debian's host tools
-# have no windeployqt, so configure stops unless the tools are built for Windows too.
+# What the Windows build leaves out of qtbase: all but what the program and its tests use. Debian's
+# patches build androiddeployqt whenever they cross-compile; the DFSG source has no wintab, which
+# tablet events need; with OpenGL only switched off, qwindowswindow.cpp still builds its dynamic
+# OpenGL and fails. The tools (moc, uic, rcc and the rest) are the host's: Windows gets none.
+# FreeType stays, as the offscreen screen the tests run on under wine draws with it; PNG and XPM
+# are built into QtGui, for the window's icon and the styles' own images, so no image-format
+# plugin is needed; Direct2D is a second windows platform plugin, which nothing loads, and without
+# it the DirectWrite font database, which only -platform windows:fontengine=directwrite chooses,
+# no longer links.
 windows_qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
-    -DQT_FORCE_BUILD_TOOLS=ON
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DFEATURE_androiddeployqt=OFF
@@ -40,6 +44,12 @@ windows_qt_options=(
     -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_sessionmanager=OFF
 )
 
 # The cache's key: the source's version, the compiler's and what configure is given, so that
@@ -76,7 +86,7 @@ windows_qt() {
 }
 
 build_windows_qt() {
-    local prefix=$1 work started=$SECONDS
+    local prefix=$1 work started=$SECONDS configured
     work=$(mktemp -d "$prefix.build.XXXXXX")
     rm -rf --one-file-system "$prefix"
     echo "Building Qt for Windows into $prefix (once per machine; minutes)" >&2
@@ -85,6 +95,7 @@ build_windows_qt() {
         -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
         "${windows_qt_options[@]}" >"$work/configure.log" 2>&1 \
         || { tail -40 "$work/configure.log" >&2; return 1; }
+    configured=$SECONDS
     cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
         || { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2; return 1; }
     cmake --install "$work/build" >/dev/null
@@ -92,7 +103,8 @@ build_windows_qt() {
     # Marked only once whole, so that an interrupted build is made again by the next run.
     touch "$prefix/.built"
     rm -rf --one-file-system "$work"
-    echo "Qt for Windows built in $((SECONDS - started)) s" >&2
+    echo "Qt for Windows fetched and configured in $((configured - started)) s," \
+        "built and installed in $((SECONDS - configured)) s" >&2
 }
 
 # keep_qt_licences WORK PREFIX: into PREFIX/licences, what the ZIP and the installer hand on with

@@ -89,6 +89,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click()
 {
+    // «ОТВЕТ» stands in the field from start-up, so the button is enabled before any drill;
+    // a press then must neither count nor time anything, nor move the focus.
+    if (!drill.Started)
+        return;
     drill.Judge(ui->Edit1->text().toStdString());
     ShowCounters(TimeLine(drill.ElapsedSeconds(ticks())));
     ShowNextExercise();

@@ -42,10 +42,17 @@ void KeepTabsOnSkyBlue(QTabWidget& pages)
     tabs.setPalette(palette);
 }
 
+// Styles draw the page area in colours of their own, near-white, white or a dark scheme's
+// grey, and the pages themselves draw nothing; so each page fills itself with the sky blue.
 void KeepCaptionsBlackOnSkyBlue(QTabWidget& pages)
 {
     for (int page = 0; page < pages.count(); ++page) {
-        for (QWidget* control : pages.widget(page)->findChildren<QWidget*>()) {
+        QWidget& sheet = *pages.widget(page);
+        QPalette sky = sheet.palette();
+        sky.setColor(QPalette::Window, pages.palette().color(QPalette::Window));
+        sheet.setPalette(sky);
+        sheet.setAutoFillBackground(true);
+        for (QWidget* control : sheet.findChildren<QWidget*>()) {
             if (!qobject_cast<QLabel*>(control) && !qobject_cast<QGroupBox*>(control)
                 && !qobject_cast<QRadioButton*>(control))
                 continue;

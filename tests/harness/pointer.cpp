@@ -3,6 +3,7 @@
 
 #include "tests/harness/pointer.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <xcb/xtest.h>
 

@@ -68,7 +68,7 @@ QImage Settled(XClient& x, xcb_window_t window, const QImage& before)
 }
 
 // The lines of text in an area: runs of rows in which something else than its commonest colour
-// is drawn, each with a row to spare above and below.
+// is drawn, each with a row to spare above and below. A run of a row or two is a frame's edge.
 QList<QRect> Lines(const QImage& area)
 {
     const QRgb background = CommonestColour(area);
@@ -81,7 +81,8 @@ QList<QRect> Lines(const QImage& area)
         if (inked && top < 0)
             top = y;
         if (!inked && top >= 0) {
-            lines << QRect(0, top - 1, area.width(), y - top + 2).intersected(area.rect());
+            if (y - top > 2)
+                lines << QRect(0, top - 1, area.width(), y - top + 2).intersected(area.rect());
             top = -1;
         }
     }
@@ -147,7 +148,9 @@ void TestPageColours::pagesAreSkyBlueWithReadableCaptions_data()
     QTest::newRow("Windows") << desktop({ { "QT_STYLE_OVERRIDE", "Windows" } }) << QByteArray();
     // Qt's own KDE theme reads the scheme from kdeglobals; no Plasma needs to be installed.
     const Variables kde { { "XDG_CURRENT_DESKTOP", "KDE" }, { "KDE_SESSION_VERSION", "5" } };
-    QTest::newRow("Fusion, KDE's Breeze Dark") << desktop(kde) << BreezeDark("Fusion");
+    Variables kdeWithFusion = kde;
+    kdeWithFusion["QT_STYLE_OVERRIDE"] = "Fusion";
+    QTest::newRow("Fusion, KDE's Breeze Dark") << desktop(kdeWithFusion) << BreezeDark("Fusion");
 #ifdef BREEZE_STYLE
     QTest::newRow("Breeze, KDE's Breeze Dark") << desktop(kde) << BreezeDark("Breeze");
     QTest::newRow("Breeze, KDE's Breeze")
@@ -232,8 +235,7 @@ void TestPageColours::pagesAreSkyBlueWithReadableCaptions()
     x.close(window);
     const auto exit = program.process().waitForExit(10s);
     QVERIFY2(exit, "the program did not end when its window was closed");
-    QVERIFY2(exit->normal, program.printed().c_str());
-    QCOMPARE(exit->code, 0);
+    QVERIFY2(exit->normal && exit->code == 0, program.printed().c_str());
 }
 
 QTEST_GUILESS_MAIN(TestPageColours)

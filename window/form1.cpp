@@ -9,6 +9,7 @@
 #include "window/accessibleroles.h"
 #include "window/fittotext.h"
 #include "window/look.h"
+#include "window/pageturn.h"
 #include "window/placement.h"
 #include "window/spokenexample.h"
 
@@ -68,6 +69,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     ui->RadioGroup1->setItemIndex(0);
     KeepCaptionsBlackOnSkyBlue(*ui->PageControl1);
     PrepareForScreenReader(*ui);
+    TurnPagesWithoutStoppingOnTheTabs(*ui->PageControl1);
     connect(ui->RadioGroup1, &RadioGroup::itemIndexChanged, this,
         [this] { DescribeForScreenReader(*ui); });
 

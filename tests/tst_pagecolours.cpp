@@ -188,6 +188,7 @@ void TestPageColours::pagesAreSkyBlueWithReadableCaptions()
     QVERIFY(program.process().started());
     const xcb_window_t window = x.waitForManagedWindow("Цифрянка", 30s);
     QVERIFY2(window != XCB_WINDOW_NONE, "openbox never managed a window «Цифрянка»");
+    QVERIFY2(x.waitForPaint(window, 60s), "the window was never drawn");
 
     QImage shown;
     for (int page = 0; page < 3; ++page) {

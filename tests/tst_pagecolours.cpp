@@ -197,10 +197,11 @@ void TestPageColours::pagesAreSkyBlueWithReadableCaptions()
             keys.press(XK_Tab, Keyboard::Control);
         shown = Settled(x, window, shown);
         QVERIFY2(!shown.isNull(), qPrintable(QStringLiteral("page %1 never showed").arg(page)));
-        if (qEnvironmentVariableIsSet("PAGECOLOURS_SAVE"))
-            shown.save(QStringLiteral("%1/%2-%3.png")
-                           .arg(qEnvironmentVariable("PAGECOLOURS_SAVE"), QTest::currentDataTag())
-                           .arg(page));
+        // PAGECOLOURS_SAVE names a folder that keeps the pictures measured, to be looked at.
+        const QString folder = qEnvironmentVariable("PAGECOLOURS_SAVE");
+        const QString picture = QStringLiteral("/%1-%2.png").arg(QTest::currentDataTag()).arg(page);
+        if (!folder.isEmpty())
+            shown.save(folder + picture);
 
         // The page lies below the frame that the style draws under the tab row, which starts
         // at the first row not of the window's colour, right of the tabs.

@@ -8,6 +8,7 @@
 void TDrillState::Start(std::uint32_t now)
 {
     StartTicks = now;
+    Started = true;
     Total = 0;
     Wrong = 0;
     Right = 0;

@@ -15,6 +15,8 @@ struct TDrillState {
     std::int32_t Right = 0;
     std::int32_t Wrong = 0;
     std::uint32_t StartTicks = 0;
+    // Answers wait for the first start: before it there is nothing to count them into.
+    bool Started = false;
     // The example on display; before the first one is made, its answer is 0.
     TExercise Current;
 

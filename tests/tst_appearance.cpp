@@ -3,6 +3,7 @@
 
 // What the window looks like on desktops other than the one it was designed on: other faces,
 // other colour schemes, another language.
+#include "tests/support/contrast.h"
 #include "tests/support/formdriver.h"
 #include "window/autosizelabel.h"
 #include "window/toolkittranslations.h"
@@ -13,11 +14,9 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QRegularExpression>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <cmath>
 
 namespace {
 
@@ -68,8 +67,8 @@ private slots:
     void toolkitTextsAreRussian();
     void tabCaptionsStayBlackOnTheSkyBlue_data();
     void tabCaptionsStayBlackOnTheSkyBlue();
-    void pageCaptionsStayReadable_data();
-    void pageCaptionsStayReadable();
+    void pagesAreSkyBlueWithReadableCaptions_data();
+    void pagesAreSkyBlueWithReadableCaptions();
 };
 
 void TestAppearance::tabCaptionsShowWhole_data()
@@ -231,17 +230,6 @@ void TestAppearance::toolkitTextsAreRussian()
 
 namespace {
 
-// The relative luminance of a colour, as contrast is measured for readability.
-double Luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
-        + 0.0722 * channel(qBlue(rgb));
-}
-
 // A desktop with a dark colour scheme: light text on dark controls.
 QPalette DarkScheme()
 {
@@ -251,27 +239,6 @@ QPalette DarkScheme()
     for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
         dark.setColor(role, QColor(230, 230, 230));
     return dark;
-}
-
-// The contrast between the commonest colour of an area, its background, and the colour
-// furthest from it, the strokes of its text.
-double TextContrast(const QImage& area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            ++counts[area.pixel(x, y)];
-    QRgb background = counts.begin().key();
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it.value() > counts[background])
-            background = it.key();
-    const double back = Luminance(background);
-    double best = 1;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        const double stroke = Luminance(it.key());
-        best = std::max(best, (std::max(back, stroke) + 0.05) / (std::min(back, stroke) + 0.05));
-    }
-    return best;
 }
 
 } // namespace
@@ -344,30 +311,29 @@ QRect CaptionArea(QWidget& control)
 
 } // namespace
 
-void TestAppearance::pageCaptionsStayReadable_data()
+void TestAppearance::pagesAreSkyBlueWithReadableCaptions_data()
 {
-    QTest::addColumn<QString>("style");
     QTest::addColumn<int>("page");
-    for (const char* style : { "Fusion", "Windows" })
-        for (const auto& [page, name] :
-            { std::pair { 0, "Главная" }, { 1, "Настройки" }, { 2, "О программе" } })
-            QTest::addRow("%s, «%s»", style, name) << QString::fromLatin1(style) << page;
+    for (const auto& [page, name] :
+        { std::pair { 0, "Главная" }, { 1, "Настройки" }, { 2, "О программе" } })
+        QTest::addRow("«%s»", name) << page;
 }
 
-// The pages keep the window's sky blue under any colour scheme, so what is written on them
-// must not take the scheme's light text; what a style draws on a background of its own, the
-// buttons and the field, may keep the scheme's colours.
-void TestAppearance::pageCaptionsStayReadable()
+// Under the desktop's own style and colours, which the session tests vary on a real X server
+// and the tests under wine take from Windows: every page is the window's sky blue, and every
+// caption on it stands out from what is drawn behind it.
+void TestAppearance::pagesAreSkyBlueWithReadableCaptions()
 {
-    QFETCH(QString, style);
     QFETCH(int, page);
-    QVERIFY(QStyleFactory::keys().contains(style));
-    QApplication::setStyle(style);
-    QApplication::setPalette(DarkScheme());
-    pupil = std::make_unique<FormDriver>();
+    qInfo("style: %s", qPrintable(QApplication::style()->name()));
     pupil->showPage(page);
     QWidget& shown = *pupil->pages()->widget(page);
-    const QImage painted = shown.grab().toImage();
+    // From the whole window, as the screen shows it: a page grabbed alone would be filled
+    // with its palette's colour, whatever the style paints behind it.
+    const QImage painted = pupil->window()
+                               .grab(QRect(shown.mapTo(&pupil->window(), QPoint()), shown.size()))
+                               .toImage();
+    QCOMPARE(QColor(CommonestColour(painted)), QColor(166, 202, 240));
 
     QStringList figures, faults;
     for (QWidget* control : shown.findChildren<QWidget*>()) {

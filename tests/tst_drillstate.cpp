@@ -94,8 +94,10 @@ void TestDrillState::startZeroesCountsButKeepsTheExample()
     drill.Current.Text = "2+3";
     drill.Judge("5");
     drill.Judge("4");
+    QVERIFY(!drill.Started);
     drill.Start(1234);
 
+    QVERIFY(drill.Started);
     QCOMPARE(drill.StartTicks, 1234u);
     QCOMPARE(Q(TotalLine(drill)), "всего примеров 0");
     QCOMPARE(Q(WrongLine(drill)), "решено с ошибкой 0");

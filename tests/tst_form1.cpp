@@ -44,7 +44,7 @@ private slots:
     void keysInTheAnswerFieldDoNotAnswer();
     void disabledAnswerButtonTakesNoClick();
     void startCannotBePressedTwice();
-    void answeringBeforeTheFirstStart();
+    void answeringWaitsForTheFirstStart();
     void eachModeMakesItsOwnExamples_data();
     void eachModeMakesItsOwnExamples();
     void tabsReturnInPageOrder();
@@ -329,24 +329,28 @@ void TestForm1::startCannotBePressedTwice()
     verifySituation(Situation::RunningEmpty);
 }
 
-void TestForm1::answeringBeforeTheFirstStart()
+void TestForm1::answeringWaitsForTheFirstStart()
 {
-    // The zeroed example expects 0, and the time counts from the program's start.
+    const auto designCaptions = [this] {
+        return QStringList { pupil->caption("Label1"), pupil->caption("Label3"),
+            pupil->caption("Label4"), pupil->caption("Label5"), pupil->caption("Label6") };
+    };
+    const QStringList design = designCaptions();
+    QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
     pupil->now = 3500;
+    pupil->button("Button1")->setFocus();
+    pupil->press(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), pupil->button("Button1"));
     pupil->answer();
-    QCOMPARE(pupil->caption("Label3"), "всего примеров 1");
-    QCOMPARE(pupil->caption("Label5"), "решено с ошибкой 1");
-    QCOMPARE(pupil->caption("Label6"), "потрачено времени 3 сек");
-    QVERIFY(pupil->shownAnswer() >= 0);
+    QCOMPARE(designCaptions(), design);
+    verifySituation(Situation::StartedUp);
 
-    // Now 0 is judged against the example made by that answer, no longer the zeroed one;
-    // finish keeps it, though it no longer shows it.
-    const bool zeroIsRight = pupil->shownAnswer() == 0;
+    // A finish before any start shows the zeroed counts, and answering still waits.
     pupil->finish();
-    pupil->edit()->setText("0");
     pupil->answer();
-    QCOMPARE(pupil->caption("Label4"), zeroIsRight ? "решено верно  1" : "решено верно  0");
-    QCOMPARE(pupil->caption("Label3"), "всего примеров 2");
+    verifySituation(Situation::Finished);
+    QCOMPARE(pupil->caption("Label3"), "всего примеров 0");
+    QCOMPARE(pupil->caption("Label5"), "решено с ошибкой 0");
 }
 
 void TestForm1::eachModeMakesItsOwnExamples_data()

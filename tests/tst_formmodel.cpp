@@ -25,6 +25,8 @@ struct Model {
     enum class Example { Design, Shown, Finished };
 
     bool running = false;
+    // Answers wait for the first start.
+    bool started = false;
     Example example = Example::Design;
     QString exampleText;
     int answer = 0;
@@ -332,6 +334,11 @@ private:
     {
         if (model.entry.isEmpty())
             return QStringLiteral(" answer (disabled)");
+        // Nothing changes, and the focus stays on the button that the click or key pressed.
+        if (!model.started) {
+            model.focus = QStringLiteral("Button1");
+            return QStringLiteral(" answer before the first start");
+        }
         ++model.total;
         ++answered;
         if (model.entry == QString::number(model.answer)) {
@@ -358,6 +365,7 @@ private:
         if (model.running)
             return QStringLiteral(" start (disabled)");
         model.running = true;
+        model.started = true;
         model.startMark = pupil.now;
         model.total = model.right = model.wrong = 0;
         model.countersShown = true;

@@ -4,12 +4,14 @@
 // A pupil who cannot see the screen does two drills with the keyboard alone, listening to
 // the screen reader Orca: what Orca says is all the pupil knows of the examples and counts.
 #include "tests/harness/keyboard.h"
+#include "tests/harness/pointer.h"
 #include "tests/harness/privatehome.h"
 #include "tests/harness/program.h"
 #include "tests/harness/screenreader.h"
 #include "tests/harness/sessionbus.h"
 #include "tests/harness/speechserver.h"
 #include "tests/harness/windowmanager.h"
+#include "tests/harness/xclient.h"
 #include "tests/harness/xserver.h"
 
 #include <QElapsedTimer>
@@ -44,6 +46,9 @@ QString Answer(const QRegularExpressionMatch& example)
 
 QString TotalLine(int answers) { return QStringLiteral("всего примеров %1").arg(answers); }
 
+// What the credits say first, heard whichever way the pupil comes to their page.
+const QString credits = QStringLiteral("Программу написал ученик");
+
 // The pupil's hands on the keyboard and ears on the screen reader. What is heard after a
 // key counts for that key: each press starts listening afresh.
 class BlindPupil {
@@ -58,10 +63,7 @@ public:
     // ones can make it misjudge them.
     void press(std::uint32_t key, unsigned modifiers = 0)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!orca.quietFor(quiet) && std::chrono::steady_clock::now() < deadline)
-            QTest::qWait(20);
-        heardBefore = orca.said().size();
+        waitForQuiet();
         keys.press(key, modifiers);
     }
 
@@ -89,6 +91,13 @@ public:
         return {};
     }
 
+    // Clicks, after listening to the end as before a key.
+    void click(Pointer& pointer, xcb_window_t window, int left, int top)
+    {
+        waitForQuiet();
+        pointer.click(window, left, top);
+    }
+
     bool heard(const QString& words, std::chrono::milliseconds wait = 20s)
     {
         return hear(QRegularExpression(QRegularExpression::escape(words)), wait).hasMatch();
@@ -113,6 +122,14 @@ public:
     }
 
 private:
+    void waitForQuiet()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!orca.quietFor(quiet) && std::chrono::steady_clock::now() < deadline)
+            QTest::qWait(20);
+        heardBefore = orca.said().size();
+    }
+
     QStringList sinceLastKey() const
     {
         QStringList utterances;
@@ -194,6 +211,8 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     QVERIFY2(orca.ready(), "Orca did not start");
     Keyboard keys(server.display());
     QVERIFY(keys.connected());
+    Pointer pointer(server.display());
+    QVERIFY(pointer.connected());
     BlindPupil pupil(keys, orca);
     // A failure message is cut short; the whole of what was heard goes to the log.
     const auto transcriptOnFailure = qScopeGuard([&] {
@@ -204,6 +223,10 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     Program program(PROGRAM_PATH,
         { { "DISPLAY", server.display() }, { "DBUS_SESSION_BUS_ADDRESS", bus.address() } });
     QVERIFY(program.process().started());
+    XClient x(server.display());
+    QVERIFY(x.connected());
+    const xcb_window_t window = x.waitForManagedWindow("Цифрянка", 60s);
+    QVERIFY2(window != XCB_WINDOW_NONE, "openbox never managed a window «Цифрянка»");
 
     // The window opens with the focus on its tab row; the drill page's controls follow in
     // their tab order: the answer field, «Ответить», «Начать».
@@ -215,9 +238,16 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
         "«Начать» does not say the mode\n" + pupil.transcript());
     // The page before the first is the last, the credits, which are read out as it opens;
     // coming back, the focus is on «Начать» again.
-    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Программу написал ученик"),
-                 Keyboard::Control | Keyboard::Shift),
-        "no credits on their page\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, credits, Keyboard::Control | Keyboard::Shift),
+        "no credits with Ctrl+Shift+Tab from «Главная»\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Control),
+        pupil.transcript());
+    // The other way round, through the modes: the credits follow them.
+    QVERIFY2(
+        pupil.pressAndHear(XK_Tab, QStringLiteral("сложение круглых десятков"), Keyboard::Control),
+        pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, credits, Keyboard::Control),
+        "no credits with Ctrl+Tab from a mode before a drill\n" + pupil.transcript());
     QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Control),
         pupil.transcript());
     // Orca handles focus changes before other events it has waiting. When it is slow to get to
@@ -231,7 +261,9 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     if (QTest::currentTestFailed())
         return;
 
-    // The modes in their order, one step down each, to the times table.
+    // The modes in their order, one step down each, to the times table; then on to the credits
+    // and round to the drill page, where the focus is where it was left, on «Закончить».
+    // «Начать» is the control before it.
     QVERIFY2(
         pupil.pressAndHear(XK_Tab, QStringLiteral("сложение круглых десятков"), Keyboard::Control),
         pupil.transcript());
@@ -239,10 +271,9 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
              "сложение с переходом через разряд", "вычитание с переходом через разряд",
              "сложение и вычитание с переходом через разряд", "таблица умножения" })
         QVERIFY2(pupil.pressAndHear(XK_Down, QString::fromUtf8(mode)), pupil.transcript());
-    // Back on the drill page the focus is where it was left, on «Закончить»; «Начать» is the
-    // control before it.
-    QVERIFY2(pupil.pressAndHear(
-                 XK_Tab, QStringLiteral("Закончить"), Keyboard::Control | Keyboard::Shift),
+    QVERIFY2(pupil.pressAndHear(XK_Tab, credits, Keyboard::Control),
+        "no credits with Ctrl+Tab from a mode after a drill\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Закончить"), Keyboard::Control),
         pupil.transcript());
     QVERIFY2(
         pupil.pressAndHear(XK_Tab, QStringLiteral("Начать"), Keyboard::Shift), pupil.transcript());
@@ -251,6 +282,11 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     drill(pupil, QStringLiteral("умножить на"));
     if (QTest::currentTestFailed())
         return;
+
+    // A sighted helper clicks the tab «О программе», the third in the row: it spans 144 to 236
+    // pixels of the window's width in the design's face.
+    pupil.click(pointer, window, 190, 12);
+    QVERIFY2(pupil.heard(credits), "no credits on a click on their tab\n" + pupil.transcript());
 
     pupil.press(XK_F4, Keyboard::Alt);
     const auto exit = program.process().waitForExit(20s);

@@ -9,6 +9,7 @@
 #include "window/accessibleroles.h"
 #include "window/fittotext.h"
 #include "window/look.h"
+#include "window/pageturn.h"
 #include "window/placement.h"
 #include "window/spokenexample.h"
 
@@ -69,6 +70,7 @@ TForm1::TForm1(TickSource ticks, RandomSource& random, QWidget* parent)
     ui->RadioGroup1->setItemIndex(0);
     KeepCaptionsBlackOnSkyBlue(*ui->PageControl1);
     PrepareForScreenReader(*ui);
+    TurnPagesWithoutStoppingOnTheTabs(*ui->PageControl1);
     connect(ui->RadioGroup1, &RadioGroup::itemIndexChanged, this,
         [this] { DescribeForScreenReader(*ui); });
 
@@ -90,6 +92,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click()
 {
+    // «ОТВЕТ» stands in the field from start-up, so the button is enabled before any drill;
+    // a press then must neither count nor time anything, nor move the focus.
+    if (!drill.Started)
+        return;
     drill.Judge(ui->Edit1->text().toStdString());
     ShowCounters(TimeLine(drill.ElapsedSeconds(ticks())));
     ShowNextExercise();

@@ -3,6 +3,7 @@
 
 #include "window/look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,15 +55,35 @@ void KeepTabsOnSkyBlue(QTabWidget& pages)
     tabs.setPalette(palette);
 }
 
+// Styles draw the page area in colours of their own, near-white, white or a dark scheme's
+// grey, and the pages themselves draw nothing; so each page fills itself with the sky blue.
+// Breeze fills a group's frame with a mix of the window's colour and the fields' one: with the
+// sky blue for both, the frame is the page's colour too. The items' round marks, filled with
+// the fields' colour, keep the desktop's.
 void KeepCaptionsBlackOnSkyBlue(QTabWidget& pages)
 {
+    const QColor skyBlue = pages.palette().color(QPalette::Window);
     for (int page = 0; page < pages.count(); ++page) {
-        for (QWidget* control : pages.widget(page)->findChildren<QWidget*>()) {
-            if (!qobject_cast<QLabel*>(control) && !qobject_cast<QGroupBox*>(control)
-                && !qobject_cast<QRadioButton*>(control))
+        QWidget& sheet = *pages.widget(page);
+        QPalette sky = sheet.palette();
+        sky.setColor(QPalette::Window, skyBlue);
+        sheet.setPalette(sky);
+        sheet.setAutoFillBackground(true);
+        for (QWidget* control : sheet.findChildren<QWidget*>()) {
+            const bool group = qobject_cast<QGroupBox*>(control);
+            const bool item = qobject_cast<QRadioButton*>(control);
+            if (!qobject_cast<QLabel*>(control) && !group && !item)
                 continue;
             QPalette palette = control->palette();
             palette.setColor(QPalette::WindowText, Qt::black);
+            if (group)
+                palette.setColor(QPalette::Base, skyBlue);
+            if (item) {
+                const QPalette desktop = QApplication::palette(control);
+                for (const auto state :
+                    { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+                    palette.setColor(state, QPalette::Base, desktop.color(state, QPalette::Base));
+            }
             control->setPalette(palette);
         }
     }

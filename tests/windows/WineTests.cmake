@@ -48,6 +48,7 @@ function(wine_test_command command_var environment_var needs_var)
     if(in_session)
         list(PREPEND command ${wine_session})
         list(APPEND needs ${needs_wine_session})
+        list(REMOVE_DUPLICATES needs)
     endif()
     set(${command_var} ${command} PARENT_SCOPE)
     set(${needs_var} ${needs} PARENT_SCOPE)
@@ -56,9 +57,18 @@ function(wine_test_command command_var environment_var needs_var)
     set(${environment_var} ${environment} ${wine_environment} PARENT_SCOPE)
 endfunction()
 
+# windows_platform_test(NAME LABEL TIMEOUT COMMAND...): a suite again with the windows plugin.
+function(windows_platform_test name label timeout)
+    set(in_session ON)
+    tsifryanka_test(NAME ${name} LABEL ${label} TIMEOUT ${timeout}
+        ENVIRONMENT QT_QPA_PLATFORM=windows COMMAND ${ARGN})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+endfunction()
+
 # Every suite registered so far, again with the windows plugin, each in a session of its own so
-# that they run side by side. Real windows under wine are slower than offscreen ones, so each has
-# four times its time.
+# that they run side by side; a suite that lists its rows as SUITE_rows (each as QtTest takes
+# it, function:row), row by row. Real windows under wine are slower than offscreen ones, so each
+# has four times its time.
 function(wine_tests_again_with_the_windows_plugin)
     tsifryanka_test(NAME wine_prefix LABEL session TIMEOUT 300 NEEDS ${needs_wine_session}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/boot_wine_prefix.sh ${wine_prefix})
@@ -69,13 +79,17 @@ function(wine_tests_again_with_the_windows_plugin)
 
     get_property(suites DIRECTORY PROPERTY TESTS)
     list(FILTER suites INCLUDE REGEX "^tst_")
-    set(in_session ON)
     foreach(suite IN LISTS suites)
         get_test_property(${suite} LABELS label)
         get_test_property(${suite} TIMEOUT timeout)
         math(EXPR timeout "${timeout} * 4")
-        tsifryanka_test(NAME ${suite}_windows_platform LABEL ${label} TIMEOUT ${timeout}
-            ENVIRONMENT QT_QPA_PLATFORM=windows COMMAND ${suite})
-        set_tests_properties(${suite}_windows_platform PROPERTIES FIXTURES_REQUIRED wine_prefix)
+        if(NOT DEFINED ${suite}_rows)
+            windows_platform_test(${suite}_windows_platform ${label} ${timeout} ${suite})
+        endif()
+        foreach(row IN LISTS ${suite}_rows)
+            string(REGEX REPLACE ".*:" "" tag "${row}")
+            string(MAKE_C_IDENTIFIER "${suite}_windows_platform_${tag}" name)
+            windows_platform_test(${name} ${label} ${timeout} ${suite} ${row})
+        endforeach()
     endforeach()
 endfunction()

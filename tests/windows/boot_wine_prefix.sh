@@ -10,5 +10,4 @@ source "$(dirname "$0")/wine-session.sh"
 # Not persistent: the prefix is whole once its server has ended and written out the registry.
 start_wine_session tsifryanka-wine-boot
 rm -rf --one-file-system "$folder"
-cp -a "$WINEPREFIX" "$folder.new"
-mv "$folder.new" "$folder"
+mv "$WINEPREFIX" "$folder"

@@ -64,30 +64,64 @@ start_wine_session() {
         done
     fi
 
-    if [ -n "$template" ]; then
-        cp -a "$template" "$WINEPREFIX"
-    else
-        mkdir "$WINEPREFIX"
-    fi
-    # A persistent server is this session's child, ready once it listens on the socket in the
-    # folder it has moved into; a wine program started sooner would start a server of its own.
-    if [ -n "$persistent" ]; then
-        wineserver --foreground --persistent >"$wine_session/wineserver.log" 2>&1 &
-        wine_session_server=$!
-        until [ -S "/proc/$wine_session_server/cwd/socket" ]; do
-            if wine_session_child_ended "$wine_session_server"; then
-                cat "$wine_session/wineserver.log" >&2
-                exit 1
-            fi
-            sleep 0.05
-        done
-    fi
     # Wine's own services are started before the tests: started by a test, they would hold its
     # output open, and ctest would wait for them to end. A bare wineboot makes a new prefix, and
     # in a copy only starts them: with --init it starts a second service manager, after which
     # the RPC service cannot start, and every process that opens a window waits some 20 s for it.
-    wineboot </dev/null >/dev/null 2>&1
-    [ -n "$persistent" ] || wineserver --wait
+    if [ -z "$persistent" ]; then
+        make_wine_session_prefix "$template"
+        wineboot </dev/null >/dev/null 2>&1
+        wineserver --wait
+        return
+    fi
+    # On a busy machine a service of wine's can crash as it starts, and the boot then waits for
+    # it until wine gives up after 5 min: such a boot is ended and made once again.
+    local attempt
+    for attempt in 1 2; do
+        make_wine_session_prefix "$template"
+        start_wine_session_server
+        timeout 120 wineboot </dev/null >/dev/null 2>&1 && return
+        echo "wine's boot has not ended in 120 s (attempt $attempt)" >&2
+        end_wine_session_server
+        rm -rf --one-file-system "$WINEPREFIX"
+    done
+    exit 1
+}
+
+# make_wine_session_prefix [TEMPLATE]: the session's prefix, a copy of TEMPLATE or a new folder.
+make_wine_session_prefix() {
+    if [ -n "$1" ]; then
+        cp -a "$1" "$WINEPREFIX"
+    else
+        mkdir "$WINEPREFIX"
+    fi
+}
+
+# A persistent server is the session's child, ready once it listens on the socket in the folder
+# it has moved into; a wine program started sooner would start a server of its own.
+start_wine_session_server() {
+    wineserver --foreground --persistent >>"$wine_session/wineserver.log" 2>&1 &
+    wine_session_server=$!
+    until [ -S "/proc/$wine_session_server/cwd/socket" ]; do
+        if wine_session_child_ended "$wine_session_server"; then
+            cat "$wine_session/wineserver.log" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+# On SIGINT the server kills its processes and ends; one that has not ended in 10 s is killed.
+end_wine_session_server() {
+    local tries
+    kill -INT "$wine_session_server" 2>/dev/null || true
+    for ((tries = 0; tries < 100; tries++)); do
+        ! wine_session_child_ended "$wine_session_server" || break
+        sleep 0.1
+    done
+    kill -KILL "$wine_session_server" 2>/dev/null || true
+    wait "$wine_session_server" 2>/dev/null || true
+    wine_session_server=
 }
 
 # Prints the PID and command line of each process that runs with this session's WINEPREFIX.
@@ -112,15 +146,7 @@ end_wine_session() {
     set +e
     local pid tries
     if [ -n "$wine_session_server" ]; then
-        # On SIGINT the server kills its processes and ends; one that has not ended in 10 s is
-        # killed.
-        kill -INT "$wine_session_server" 2>/dev/null
-        for ((tries = 0; tries < 100; tries++)); do
-            wine_session_child_ended "$wine_session_server" && break
-            sleep 0.1
-        done
-        kill -KILL "$wine_session_server" 2>/dev/null
-        wait "$wine_session_server" 2>/dev/null
+        end_wine_session_server
     elif [ -d "${WINEPREFIX:-}" ]; then
         # A server that a wine program started: it kills its processes and ends; --kill waits
         # some 10 s for it to end, then kills it too, and does not wait for that.

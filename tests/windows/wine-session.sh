@@ -81,7 +81,7 @@ start_wine_session() {
         make_wine_session_prefix "$template"
         start_wine_session_server
         timeout 120 wineboot </dev/null >/dev/null 2>&1 && return
-        echo "wine's boot has not ended in 120 s (attempt $attempt)" >&2
+        echo "wine's boot failed or did not end in 120 s (attempt $attempt)" >&2
         end_wine_session_server
         rm -rf --one-file-system "$WINEPREFIX"
     done

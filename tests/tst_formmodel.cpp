@@ -446,9 +446,12 @@ void TestFormModel::windowFollowsTheModel_data()
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(replay))) << replay;
         return;
     }
-    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (const uint seed : { 1u, 2u, 3u, uint(clock) })
+    for (const uint seed : { 1u, 2u, 3u })
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    // Named alike in every run, so that a run can be given this row alone; the seed is in its
+    // output.
+    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
+    QTest::newRow("a new seed") << uint(clock);
 }
 
 void TestFormModel::windowFollowsTheModel()

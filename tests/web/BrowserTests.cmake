@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The suites built for WebAssembly run in headless Chromium on this machine, through a runner
+# that serves each suite's folder on 127.0.0.1 and hands back its log and exit code.
+set(browser_runner ${CMAKE_CURRENT_SOURCE_DIR}/web/run_suite.py)
+
+# browser_suite(NAME): a suite's executable as the browser loads it, through Qt's own loader;
+# its main() returning ends the page's program, which hands its code to the runner. A suite that
+# waits (QTRY_*, qWait) spins an event loop inside the browser's own, which WebAssembly allows
+# only through asyncify: those are linked with it, and the program never is.
+function(browser_suite name)
+    qt_add_executable(${name} ${name}.cpp)
+    target_link_options(${name} PRIVATE -sEXIT_RUNTIME=1)
+    file(READ ${name}.cpp source)
+    if(source MATCHES "QTRY_|qWait")
+        target_link_options(${name} PRIVATE -sASYNCIFY -Os)
+    endif()
+endfunction()
+
+# browser_test_command(COMMAND NEEDS): a suite's command and needs as the runner runs it.
+function(browser_test_command command_var needs_var)
+    set(${command_var} python3 ${browser_runner} ${${command_var}} PARENT_SCOPE)
+    set(${needs_var} ${${needs_var}} program:python3:python3 program:chromium:chromium
+        PARENT_SCOPE)
+endfunction()

@@ -16,7 +16,9 @@ with Server(sys.argv[1]) as server, Browser(["--js-flags=--jitless"]) as browser
     page = browser.new_page()
     page.open(server.url)
     check(page.evaluate("typeof WebAssembly") == "undefined", "this browser has WebAssembly")
+    # A Russian line that names what the browser lacks, where the loading line was.
     shown = page.wait_for(
-        "(t => /[а-яё]{4,}.*[а-яё]{4,}/i.test(t) && t)(document.body.innerText)",
-        timeout=30, what="a Russian line on the page")
+        "document.body.innerText.split('\\n')"
+        ".find(line => /[а-яё]{4,}.*WebAssembly|WebAssembly.*[а-яё]{4,}/i.test(line))",
+        timeout=30, what="a Russian line about WebAssembly on the page")
     print(f"PASS: the page says «{' '.join(shown.split())}»")

@@ -8,13 +8,15 @@ set(browser_runner ${CMAKE_CURRENT_SOURCE_DIR}/web/run_suite.py)
 # browser_suite(NAME): a suite's executable as the browser loads it, through Qt's own loader;
 # its main() returning ends the page's program, which hands its code to the runner. A suite that
 # waits (QTRY_*, qWait) spins an event loop inside the browser's own, which WebAssembly allows
-# only through asyncify: those are linked with it, and the program never is.
+# only through asyncify: those are linked with it, and the program never is. The suites' code is
+# optimised when compiled, as the program's; the link's whole-program optimisation of a Release
+# build would take minutes a suite, for a run of seconds, so they are linked at -O1.
 function(browser_suite name)
     qt_add_executable(${name} ${name}.cpp)
-    target_link_options(${name} PRIVATE -sEXIT_RUNTIME=1)
+    target_link_options(${name} PRIVATE -sEXIT_RUNTIME=1 -O1)
     file(READ ${name}.cpp source)
     if(source MATCHES "QTRY_|qWait")
-        target_link_options(${name} PRIVATE -sASYNCIFY -Os)
+        target_link_options(${name} PRIVATE -sASYNCIFY)
     endif()
 endfunction()
 

@@ -6,7 +6,11 @@
 
 #include <QApplication>
 
-#ifndef Q_OS_WIN
+#if defined(Q_OS_WASM)
+#include "startup/designfaces.h"
+#include "startup/pagecredits.h"
+#include "startup/screenreader.h"
+#elif !defined(Q_OS_WIN)
 #include "startup/displayprobe.h"
 #include "startup/toolkitchoice.h"
 #include "startup/utf8locale.h"
@@ -19,8 +23,9 @@
 
 int main(int argc, char* argv[])
 {
-    // On Windows there is always a desktop to open on, and nothing to choose between.
-#ifndef Q_OS_WIN
+    // On Windows there is always a desktop to open on, and nothing to choose between; in the
+    // browser the page is the display.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
     const auto variable = [](const char* name) { return std::getenv(name); };
     const std::vector<std::string_view> arguments(argv, argv + argc);
     // Without a display Qt aborts with a page of plugin advice; a pupil's teacher needs one line.
@@ -44,11 +49,21 @@ int main(int argc, char* argv[])
 #endif
 
     QApplication application(argc, argv);
+#if defined(Q_OS_WASM)
+    AddDesignFaces();
+#endif
     InstallToolkitTranslations(application);
     // Lets docks and task bars match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tsifryanka.Tsifryanka"));
     TForm1 Form1;
     application.setWindowIcon(Form1.windowIcon());
+#if defined(Q_OS_WASM)
+    // The page is as large as the window was designed, with no title bar to put around it.
+    LinkCreditsToPageBeside(Form1);
+    Form1.showFullScreen();
+    OpenToScreenReaders();
+#else
     Form1.show();
+#endif
     return application.exec();
 }

@@ -5,6 +5,8 @@
 # from Debian's own qt6-base source, the same version as the host's Qt, whose moc, uic and rcc
 # the cross builds then use.
 
+source tools/qt-source.sh
+
 windows_toolchain=$PWD/cmake/MinGW-w64.cmake
 windows_qt_cache=${TSIFRYANKA_WINDOWS_QT_CACHE:-/var/cache/tsifryanka-windows-qt}
 
@@ -47,25 +49,6 @@ windows_qt_key() {
         cat "$windows_toolchain"
     } | sha256sum | cut -c 1-12)
     echo "qtbase-${source}_gcc-${compiler}_${line}" | tr '~:+' '___'
-}
-
-# Fetches the qt6-base source that matches the host's Qt with an apt configuration of its own:
-# the host's Debian archives as deb-src entries, its own lists, and the system's sources untouched.
-fetch_qt_source() {
-    local into=$1 version apt_dir
-    version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-    apt_dir=$into/apt
-    mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt_dir/parts/$(basename "$file")"
-    done
-    sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-        2>/dev/null >"$apt_dir/sources.list" || true
-    local private=(-o Dir::Etc::SourceList="$apt_dir/sources.list"
-        -o Dir::Etc::SourceParts="$apt_dir/parts" -o Dir::State::Lists="$apt_dir/lists"
-        -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User=root)
-    apt-get "${private[@]}" update -qq
-    (cd "$into" && apt-get "${private[@]}" source -qq "qt6-base=$version" >/dev/null)
 }
 
 # Prints the prefix Qt for Windows is installed in, building it first if the cache lacks it.

@@ -52,6 +52,8 @@ try:
     if "--slow" in sys.argv:
         call("Network.enable")
         call("Network.emulateNetworkConditions", offline=False, latency=50, downloadThroughput=2_000_000, uploadThroughput=100000)
+    if os.environ.get("INJECT"):
+        call("Page.addScriptToEvaluateOnNewDocument", source=os.environ["INJECT"])
     t0 = time.time()
     call("Page.navigate", url=url)
     if "--slow" in sys.argv:

@@ -3,25 +3,83 @@
 
 #include "startup/screenreader.h"
 
+#include <QAccessible>
+#include <QTimer>
 #include <emscripten/val.h>
+#include <private/qaccessiblebridgeutils_p.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <string>
 
-// Qt's web platform mirrors the controls into the page for screen readers only once a hidden
-// button in each window, labelled in English, is pressed, and it has no other way in. A pupil's
-// screen reader should find «Начать» as the page opens, so the program presses the buttons itself:
-// each screen's element holds its windows behind a shadow root, as Qt 6.8 lays them out.
-void OpenToScreenReaders()
+namespace {
+
+using emscripten::val;
+
+// Each screen's element holds its windows, and the elements Qt mirrors their controls into,
+// behind a shadow root, as Qt 6.8 lays them out.
+template <typename Visit> void ForEachScreen(Visit visit)
 {
-    using emscripten::val;
     const val screens = val::module_property("qtContainerElements");
     for (int screen = 0; screen < screens["length"].as<int>(); ++screen) {
         const val shadow = screens[screen].call<val>(
             "querySelector", std::string("#qt-shadow-container"))["shadowRoot"];
-        if (shadow.isNull() || shadow.isUndefined())
-            continue;
+        if (!shadow.isNull() && !shadow.isUndefined())
+            visit(shadow);
+    }
+}
+
+// Qt mirrors a field and a label into a text input and a read-only text area and writes their
+// names where the browser does not take them for names: the answer field would go unnamed and
+// the counters would be read as empty fields. The name goes where the browser looks first.
+void NameInPage(QAccessibleInterface* control)
+{
+    if (!control || !control->isValid())
+        return;
+    const QAccessible::Role role = control->role();
+    if (role != QAccessible::EditableText && role != QAccessible::StaticText)
+        return;
+    const std::string id = QAccessibleBridgeUtils::accessibleId(control).toStdString();
+    const std::string name = control->text(QAccessible::Name).toStdString();
+    ForEachScreen([&](const val& shadow) {
+        const val element = shadow.call<val>("getElementById", id);
+        if (!element.isNull())
+            element.call<void>("setAttribute", std::string("aria-label"), name);
+    });
+}
+
+void NameAllInPage(QAccessibleInterface* control)
+{
+    NameInPage(control);
+    for (int child = 0; child < control->childCount(); ++child)
+        NameAllInPage(control->child(child));
+}
+
+// Qt's own handling first, which makes and updates the control's element; then its name.
+void UpdateAndName(QAccessibleEvent* event)
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->notifyAccessibilityUpdate(
+        event);
+    NameInPage(event->accessibleInterface());
+}
+
+// Qt's web platform mirrors the controls into the page only once a hidden button in each
+// window, labelled in English, is pressed, and it has no other way in. A pupil's screen reader
+// should find «Начать» as the page opens, so the program presses the buttons itself.
+void PressEnableButtons()
+{
+    ForEachScreen([](const val& shadow) {
         const val buttons = shadow.call<val>(
             "querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
         for (int button = 0; button < buttons["length"].as<int>(); ++button)
             buttons[button].call<void>("click");
-    }
+    });
+    NameAllInPage(QAccessible::queryAccessibleInterface(qApp));
+    QAccessible::installUpdateHandler(UpdateAndName);
 }
+
+} // namespace
+
+// The buttons build the tree from the application down, which Qt makes the tree's root only as
+// its event loop starts.
+void OpenToScreenReaders() { QTimer::singleShot(0, PressEnableButtons); }

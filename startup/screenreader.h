@@ -3,5 +3,6 @@
 
 #pragma once
 
-// Builds the page's accessibility tree for the windows shown so far and keeps it up to date.
+// Builds the page's accessibility tree for the windows shown so far, once the event loop runs,
+// and keeps it up to date.
 void OpenToScreenReaders();

@@ -14,10 +14,28 @@ set(browser_runner ${CMAKE_CURRENT_SOURCE_DIR}/web/run_suite.py)
 function(browser_suite name)
     qt_add_executable(${name} ${name}.cpp)
     target_link_options(${name} PRIVATE -sEXIT_RUNTIME=1 -O1)
+    # The runner hands the suite its environment, QtTest's time limit among it.
+    set_target_properties(${name} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
     file(READ ${name}.cpp source)
     if(source MATCHES "QTRY_|qWait")
         target_link_options(${name} PRIVATE -sASYNCIFY)
     endif()
+    # Qt's Russian texts, embedded as the program has them.
+    qt_add_resources(${name} toolkit_texts PREFIX / FILES ${TSIFRYANKA_QT_RUSSIAN} ${qt_conf})
+endfunction()
+set(qt_conf ${PROJECT_SOURCE_DIR}/web/qt.conf)
+set_source_files_properties(${TSIFRYANKA_QT_RUSSIAN} PROPERTIES
+    QT_RESOURCE_ALIAS translations/qtbase_ru.qm)
+set_source_files_properties(${qt_conf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
+
+# browser_functions(VARIABLE SUITE FUNCTION...): the test functions of SUITE.cpp but those named,
+# which check what a page has not: a place on a screen, a file of the source tree, a fine clock.
+function(browser_functions variable suite)
+    file(STRINGS ${suite}.cpp declared REGEX "^    void [A-Za-z0-9]+\\(\\);$")
+    list(TRANSFORM declared REPLACE "^    void ([A-Za-z0-9]+)\\(\\);$" "\\1")
+    list(FILTER declared EXCLUDE REGEX "_data$|^(initTestCase|cleanupTestCase|init|cleanup)$")
+    list(REMOVE_ITEM declared ${ARGN})
+    set(${variable} ${declared} PARENT_SCOPE)
 endfunction()
 
 # browser_test_command(COMMAND NEEDS): a suite's command and needs as the runner runs it.

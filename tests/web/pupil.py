@@ -46,10 +46,11 @@ class Pupil:
             self.page.browser.pump(0.2)
 
     def field(self):
+        # Qt's own input for the keyboard is a text box too, but has no name.
         fields = [
             n
             for n in self.page.accessibility_tree()
-            if not n.get("ignored") and node_role(n) in ("textbox", "searchbox")
+            if not n.get("ignored") and node_role(n) == "textbox" and node_name(n)
         ]
         check(len(fields) == 1, f"not one answer field on the page: {self.names()}")
         return fields[0]

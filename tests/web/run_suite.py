@@ -9,8 +9,10 @@ Usage: run_suite.py SUITE.js [ARGUMENT...]"""
 
 import json
 import os
+import re
 import signal
 import sys
+import time
 
 from devtools import Browser, DevToolsError
 from serve import Server
@@ -64,14 +66,31 @@ def main():
         page = browser.new_page()
         page.open(server.url + os.path.basename(page_path))
         try:
-            exit = page.wait_for("window.suiteExit", timeout=limit, what=f"{name} ended")
+            return outcome(page, browser, name, limit)
         finally:
             browser.pump()
             for line in browser.console:
                 print(line, flush=True)
-    if exit.get("crashed") or exit.get("text"):
-        print(f"{name}: {exit.get('text', 'crashed')}", file=sys.stderr)
-    return exit.get("code", 1) if not exit.get("crashed") else 1
+
+
+def outcome(page, browser, name, limit):
+    """The suite's exit code. A suite with a QApplication keeps the page's program alive after
+    its main() returns, as Qt's event loop in a browser never ends: there, QtTest's last
+    lines are its end, and its totals give the code as its main() did."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        exit = page.evaluate("window.suiteExit")
+        if exit:
+            if exit.get("crashed"):
+                print(f"{name}: {exit.get('text', 'crashed')}", file=sys.stderr)
+                return 1
+            return exit.get("code", 1)
+        totals = [line for line in browser.console if line.startswith("Totals: ")]
+        if totals and any(line.startswith("********* Finished testing") for line in browser.console):
+            return min(int(re.search(r"(\d+) failed", totals[-1])[1]), 127)
+        browser.pump(0.2)
+    print(f"{name}: not ended within {limit:.0f} s", file=sys.stderr)
+    return 1
 
 
 if __name__ == "__main__":

@@ -90,13 +90,15 @@ def linear_memory(folder, answers=(100, 2000)):
         pupil = Pupil(page)
         pupil.wait_for_window()
         pupil.press("Начать")
-        page.click_node(pupil.field())
+        field = page.node_centre(pupil.field())
+        answer = page.node_centre(pupil.control("Ответить", "button"))
         given = 0
         for count in answers:
             while given < count:
                 # Any text is an answer; most are wrong, which costs the window the same.
+                page.click_at(*field)
                 page.type(str(given % 100))
-                page.enter()
+                page.click_at(*answer)
                 given += 1
             deadline = time.monotonic() + 60
             while pupil.counts()["total"] != count and time.monotonic() < deadline:

@@ -11,7 +11,8 @@ tsifryanka_test(NAME page_install LABEL session TIMEOUT 120
     COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\"" sh
     ${page_dir} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 set_tests_properties(page_install PROPERTIES FIXTURES_SETUP web_page)
-tsifryanka_test(NAME page_build_newer LABEL session TIMEOUT 1200
+# Built as this tree was, by the same emscripten.
+tsifryanka_test(NAME page_build_newer LABEL session TIMEOUT 1200 ENVIRONMENT EMSDK=$ENV{EMSDK}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/build_newer_page.sh ${PROJECT_SOURCE_DIR}
     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/qt-cmake ${newer_dir})
 set_tests_properties(page_build_newer PROPERTIES FIXTURES_SETUP newer_web_page)

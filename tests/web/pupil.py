@@ -46,11 +46,17 @@ class Pupil:
             self.page.browser.pump(0.2)
 
     def field(self):
-        # Qt's own input for the keyboard is a text box too, but has no name.
+        # Qt's own input for the keyboard is a text box too, but has no name; the labels are
+        # text boxes that cannot be written in.
         fields = [
             n
             for n in self.page.accessibility_tree()
-            if not n.get("ignored") and node_role(n) == "textbox" and node_name(n)
+            if not n.get("ignored")
+            and node_role(n) == "textbox"
+            and node_name(n)
+            and not any(
+                p["name"] == "readonly" and p["value"].get("value") for p in n.get("properties", [])
+            )
         ]
         check(len(fields) == 1, f"not one answer field on the page: {self.names()}")
         return fields[0]
@@ -80,10 +86,10 @@ class Pupil:
         self.page.click_node(self.control(name, "button"))
 
     def answer(self, text):
-        """Types the answer in the field and gives it with Enter."""
+        """Types the answer in the field and gives it with «Ответить»."""
         self.page.click_node(self.field())
         self.page.type(text)
-        self.page.enter()
+        self.press("Ответить")
 
     def wait_for_counts(self, expected, timeout=30):
         deadline = time.monotonic() + timeout

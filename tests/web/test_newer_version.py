@@ -7,6 +7,7 @@ Usage: test_newer_version.py PAGE_FOLDER VERSION NEWER_PAGE_FOLDER NEWER_VERSION
 
 import re
 import sys
+import time
 
 from devtools import Browser
 from pupil import Pupil, check
@@ -16,9 +17,15 @@ folder, version, newer_folder, newer_version = sys.argv[1:5]
 
 
 def credits_name(pupil, version):
+    """Whether the credits name VERSION, and not a longer one that begins with it."""
     pupil.page.click_node(pupil.control("О программе", "tab"))
-    shown = re.compile(rf"(?<![\w.]){re.escape(version)}(?![\w.])")
-    return any(shown.search(name) for name in pupil.names())
+    shown = re.compile(rf"(?<![\d.]){re.escape(version)}(?!\.?\d)")
+    deadline = time.monotonic() + 10
+    while not any(shown.search(name) for name in pupil.names()):
+        if time.monotonic() > deadline:
+            return False
+        pupil.page.browser.pump(0.2)
+    return True
 
 
 with Browser() as browser:

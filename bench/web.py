@@ -73,7 +73,7 @@ def downloaded(folder, fetched):
     """gzip -9 of every file fetched, each once, in bytes."""
     total = 0
     for path in sorted({path.split("?")[0] for path, status in fetched if status == "200"}):
-        file = os.path.join(folder, path.lstrip("/") or "index.html")
+        file = os.path.join(folder, path.lstrip("/"))
         if path.endswith("/"):
             file = os.path.join(file, "index.html")
         with open(file, "rb") as f:

@@ -326,7 +326,10 @@ class Page:
         prototype = self.send("Runtime.evaluate", expression="WebAssembly.Memory.prototype")[
             "result"
         ]["objectId"]
-        objects = self.send("Runtime.queryObjects", prototypeObjectId=prototype)["objects"]
+        # A walk of the whole heap, which takes a while beside a large memory.
+        objects = self.send(
+            "Runtime.queryObjects", timeout=300, prototypeObjectId=prototype
+        )["objects"]
         lengths = self.send(
             "Runtime.callFunctionOn",
             objectId=objects["objectId"],

@@ -86,6 +86,7 @@ def linear_memory(folder, answers=(100, 2000)):
     lengths = []
     with Server(folder) as server, Browser() as browser:
         page = browser.new_page()
+        page.keep_memories()
         page.open(server.url)
         pupil = Pupil(page)
         pupil.wait_for_window()

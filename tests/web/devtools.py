@@ -320,23 +320,32 @@ class Page:
             uploadThroughput=-1,
         )
 
+    def keep_memories(self):
+        """From the next document on, keeps every WebAssembly memory its modules export, so
+        that memories_byte_length() finds them though the page keeps none in reach."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=KEEP_MEMORIES)
+
     def memories_byte_length(self):
-        """The byteLength of every WebAssembly memory alive in the page, found by its
-        prototype, so the page need not expose its module."""
-        prototype = self.send("Runtime.evaluate", expression="WebAssembly.Memory.prototype")[
-            "result"
-        ]["objectId"]
-        # A walk of the whole heap, which takes a while beside a large memory.
-        objects = self.send(
-            "Runtime.queryObjects", timeout=300, prototypeObjectId=prototype
-        )["objects"]
-        lengths = self.send(
-            "Runtime.callFunctionOn",
-            objectId=objects["objectId"],
-            functionDeclaration="function() { return this.map(m => m.buffer.byteLength); }",
-            returnByValue=True,
-        )
-        return lengths["result"]["value"]
+        return self.evaluate("window.wasmMemories.map(m => m.buffer.byteLength)")
+
+
+# Every instance, however the page makes it, passes through one of these.
+KEEP_MEMORIES = """
+(() => {
+    window.wasmMemories = [];
+    const keep = instance => {
+        for (const value of Object.values(instance.exports))
+            if (value instanceof WebAssembly.Memory) window.wasmMemories.push(value);
+        return instance;
+    };
+    for (const name of ["instantiate", "instantiateStreaming"]) {
+        const original = WebAssembly[name];
+        if (!original) continue;
+        WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(result =>
+            (keep(result.instance ?? result), result));
+    }
+})();
+"""
 
 
 def node_name(node):

@@ -79,7 +79,9 @@ def outcome(page, browser, name, limit):
     lines are its end, and its totals give the code as its main() did."""
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
-        exit = page.evaluate("window.suiteExit")
+        # A suite's function holds the page's only thread until it returns, and the page
+        # answers only then.
+        exit = page.evaluate("window.suiteExit", timeout=max(deadline - time.monotonic(), 1))
         if exit:
             if exit.get("crashed"):
                 print(f"{name}: {exit.get('text', 'crashed')}", file=sys.stderr)

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page in headless Chromium on loopback, as rows of bench/run's table: what a pupil's
+browser downloads, the first frame against a floor built the same way, and the linear memory
+over a long drill. Every run is a first visit, in a browser with a profile of its own, from a
+server that forbids caching.
+Usage: web.py PAGE_FOLDER FLOOR_FOLDER [PAIRS]"""
+
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+
+from devtools import Browser  # noqa: E402
+from pupil import Pupil  # noqa: E402
+from serve import Server  # noqa: E402
+
+# The first frame is the first animation frame after the page's program first put pixels on a
+# canvas, through a 2D context or WebGL, timed from the start of the navigation.
+FIRST_FRAME = """
+(() => {
+    let drawn = false;
+    const mark = () => {
+        if (drawn) return;
+        drawn = true;
+        requestAnimationFrame(() => { window.firstFrame = performance.now(); });
+    };
+    const watch = (prototype, names) => {
+        if (!prototype) return;
+        for (const name of names) {
+            const drawing = prototype[name];
+            prototype[name] = function (...args) { mark(); return drawing.apply(this, args); };
+        }
+    };
+    watch(window.CanvasRenderingContext2D?.prototype, ["putImageData", "drawImage"]);
+    for (const gl of [window.WebGLRenderingContext, window.WebGL2RenderingContext])
+        watch(gl?.prototype, ["drawArrays", "drawElements"]);
+})();
+"""
+
+
+def row(measurement, program, floor, ratio, target, met):
+    print(f"| {measurement} | {program} | {floor} | {ratio} | {target} | "
+          f"{'met' if met else 'MISSED'} |", flush=True)
+
+
+def first_visit(folder, entry, ready):
+    """Opens ENTRY of FOLDER once; returns the first frame in ms and the files fetched."""
+    with Server(folder) as server, Browser() as browser:
+        page = browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
+        page.open(server.url + entry)
+        ready(page)
+        frame = page.wait_for("window.firstFrame", timeout=120, what="a first frame")
+        return frame, server.fetched()
+
+
+def program_ready(page):
+    Pupil(page).wait_for_window()
+    # The files the service worker keeps are fetched too, once it is installed.
+    page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", timeout=120)
+
+
+def floor_ready(page):
+    page.wait_for("window.firstFrame", timeout=120, what="the floor's first frame")
+
+
+def downloaded(folder, fetched):
+    """gzip -9 of every file fetched, each once, in bytes."""
+    total = 0
+    for path in sorted({path.split("?")[0] for path, status in fetched if status == "200"}):
+        file = os.path.join(folder, path.lstrip("/"))
+        if path.endswith("/"):
+            file = os.path.join(file, "index.html")
+        with open(file, "rb") as f:
+            total += len(gzip.compress(f.read(), compresslevel=9))
+    return total
+
+
+def linear_memory(folder, answers=(100, 2000)):
+    """The byteLength of the page's WebAssembly memory at each of ANSWERS, in bytes."""
+    lengths = []
+    with Server(folder) as server, Browser() as browser:
+        page = browser.new_page()
+        page.keep_memories()
+        page.open(server.url)
+        pupil = Pupil(page)
+        pupil.wait_for_window()
+        pupil.press("Начать")
+        field = page.node_centre(pupil.field())
+        answer = page.node_centre(pupil.control("Ответить", "button"))
+        given = 0
+        for count in answers:
+            while given < count:
+                # Any text is an answer; most are wrong, which costs the window the same.
+                page.click_at(*field)
+                page.type(str(given % 100))
+                page.click_at(*answer)
+                given += 1
+            deadline = time.monotonic() + 60
+            while pupil.counts()["total"] != count and time.monotonic() < deadline:
+                browser.pump(0.1)
+            lengths.append(sum(page.memories_byte_length()))
+    return lengths
+
+
+def main():
+    program, floor = sys.argv[1], sys.argv[2]
+    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    floor_entry = next(f for f in sorted(os.listdir(floor)) if f.endswith(".html"))
+
+    first_visit(program, "", program_ready)  # warm-up: the disk's cache of the files
+    program_frames, floor_frames, ratios = [], [], []
+    for _ in range(pairs):
+        frame, fetched = first_visit(program, "", program_ready)
+        floor_frame, floor_fetched = first_visit(floor, floor_entry, floor_ready)
+        program_frames.append(frame)
+        floor_frames.append(floor_frame)
+        ratios.append(frame / floor_frame)
+
+    size, floor_size = downloaded(program, fetched), downloaded(floor, floor_fetched)
+    row("browser: download, gzip -9 of every file fetched (MB)", f"{size / 1e6:.2f}",
+        f"{floor_size / 1e6:.2f}", f"{size / floor_size:.2f}×", "≤ 6 MB", size <= 6e6)
+    ratio = statistics.median(ratios)
+    row(f"browser: first frame on loopback, median of {pairs} (ms)",
+        f"{statistics.median(program_frames):.0f}", f"{statistics.median(floor_frames):.0f}",
+        f"{ratio:.2f}×", "≤ 1.10×", ratio <= 1.10)
+    at_100, at_2000 = linear_memory(program)
+    row("browser: linear memory at answer 100 → 2,000 (MiB)",
+        f"{at_100 / 2**20:.1f} → {at_2000 / 2**20:.1f}", "", f"{at_2000 / at_100:.2f}×",
+        "the same", at_2000 == at_100)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,22 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser finds nothing that keeps the page from being installed as an app.
+Usage: test_installable.py PAGE_FOLDER"""
+
+import sys
+
+from devtools import Browser
+from pupil import Pupil, check
+from serve import Server
+
+with Server(sys.argv[1]) as server, Browser() as browser:
+    page = browser.new_page()
+    page.open(server.url)
+    Pupil(page).wait_for_window()
+    page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)")
+    errors = page.installability_errors()
+    check(errors == [], f"the browser would not install the page: {errors}")
+    manifest = page.send("Page.getAppManifest")
+    check(not manifest.get("errors"), f"the manifest has errors: {manifest.get('errors')}")
+print("PASS: installable")

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Цифрянка developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A newer build put where the old one was replaces the one the browser kept: by the second
+visit the credits name the newer version.
+Usage: test_newer_version.py PAGE_FOLDER VERSION NEWER_PAGE_FOLDER NEWER_VERSION"""
+
+import re
+import sys
+import time
+
+from devtools import Browser
+from pupil import Pupil, check
+from serve import Server
+
+folder, version, newer_folder, newer_version = sys.argv[1:5]
+
+
+def credits_name(pupil, version):
+    """Whether the credits name VERSION, and not a longer one that begins with it."""
+    pupil.page.click_node(pupil.control("О программе", "tab"))
+    shown = re.compile(rf"(?<![\d.]){re.escape(version)}(?!\.?\d)")
+    deadline = time.monotonic() + 10
+    while not any(shown.search(name) for name in pupil.names()):
+        if time.monotonic() > deadline:
+            return False
+        pupil.page.browser.pump(0.2)
+    return True
+
+
+with Browser() as browser:
+    page = browser.new_page()
+    pupil = Pupil(page)
+    with Server(folder) as server:
+        page.open(server.url)
+        pupil.wait_for_window()
+        check(credits_name(pupil, version), f"the credits do not name {version}")
+        page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)")
+    with Server(newer_folder, port=server.port) as server:
+        for visit in ("first", "second"):
+            page.open(server.url)
+            pupil.wait_for_window()
+            # What the browser found new on this visit is kept before the next.
+            page.wait_for("navigator.serviceWorker.getRegistration()"
+                          ".then(r => r.update().then(() => !r.installing))", timeout=120)
+        check(credits_name(pupil, newer_version),
+              f"on the second visit the credits still do not name {newer_version}")
+print(f"PASS: {version}, then {newer_version} by the second visit")

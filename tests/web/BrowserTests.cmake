@@ -29,7 +29,8 @@ set_source_files_properties(${TSIFRYANKA_QT_RUSSIAN} PROPERTIES
 set_source_files_properties(${qt_conf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
 
 # browser_functions(VARIABLE SUITE FUNCTION...): the test functions of SUITE.cpp but those named,
-# which check what a page has not: a place on a screen, a file of the source tree, a fine clock.
+# which check what a page has not: a place on a screen, a file of the source tree, a fine clock,
+# the desktops' own drawing of a frame.
 function(browser_functions variable suite)
     file(STRINGS ${suite}.cpp declared REGEX "^    void [A-Za-z0-9]+\\(\\);$")
     list(TRANSFORM declared REPLACE "^    void ([A-Za-z0-9]+)\\(\\);$" "\\1")

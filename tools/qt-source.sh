@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the Qt builds for Windows and for the web: both are made from Debian's own qt6-base
-# source, the same version as the host's Qt, whose moc, uic and rcc the cross builds then use.
+# source, the same version as the host's Qt, whose moc, uic and rcc the cross builds then use,
+# and kept in a cache of their own, once per machine.
 
 # Fetches the qt6-base source that matches the host's Qt with an apt configuration of its own:
 # the host's Debian archives as deb-src entries, its own lists, and the system's sources untouched.
@@ -21,4 +22,22 @@ fetch_qt_source() {
         -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User=root)
     apt-get "${private[@]}" update -qq
     (cd "$into" && apt-get "${private[@]}" source -qq "qt6-base=$version" >/dev/null)
+}
+
+# cached_qt CACHE KEY BUILD: prints the prefix CACHE/KEY, running BUILD PREFIX first if the cache
+# lacks it. Runs beside each other wait for one build.
+cached_qt() {
+    local cache=$1 key=$2 build=$3 prefix
+    prefix=$cache/$key
+    if [ ! -e "$prefix/.built" ]; then
+        if [ ! -w "$(dirname "$cache")" ] && [ ! -w "$cache" ]; then
+            sudo install -d -o "$(id -u)" "$cache"
+        fi
+        mkdir -p "$cache"
+        (
+            flock 9
+            [ -e "$prefix/.built" ] || "$build" "$prefix"
+        ) 9>"$cache/$key.lock" || return 1
+    fi
+    echo "$prefix"
 }

@@ -55,22 +55,7 @@ web_qt_key() {
 }
 
 # Prints the prefix Qt for WebAssembly is installed in, building it first if the cache lacks it.
-web_qt() {
-    local key prefix
-    key=$(web_qt_key)
-    prefix=$web_qt_cache/$key
-    if [ ! -e "$prefix/.built" ]; then
-        if [ ! -w "$(dirname "$web_qt_cache")" ] && [ ! -w "$web_qt_cache" ]; then
-            sudo install -d -o "$(id -u)" "$web_qt_cache"
-        fi
-        mkdir -p "$web_qt_cache"
-        (
-            flock 9
-            [ -e "$prefix/.built" ] || build_web_qt "$prefix"
-        ) 9>"$web_qt_cache/$key.lock" || return 1
-    fi
-    echo "$prefix"
-}
+web_qt() { cached_qt "$web_qt_cache" "$(web_qt_key)" build_web_qt; }
 
 build_web_qt() {
     local prefix=$1 work started=$SECONDS configured

@@ -68,22 +68,7 @@ windows_qt_key() {
 }
 
 # Prints the prefix Qt for Windows is installed in, building it first if the cache lacks it.
-windows_qt() {
-    local key prefix
-    key=$(windows_qt_key)
-    prefix=$windows_qt_cache/$key
-    if [ ! -e "$prefix/.built" ]; then
-        if [ ! -w "$(dirname "$windows_qt_cache")" ] && [ ! -w "$windows_qt_cache" ]; then
-            sudo install -d -o "$(id -u)" "$windows_qt_cache"
-        fi
-        mkdir -p "$windows_qt_cache"
-        (
-            flock 9
-            [ -e "$prefix/.built" ] || build_windows_qt "$prefix"
-        ) 9>"$windows_qt_cache/$key.lock"
-    fi
-    echo "$prefix"
-}
+windows_qt() { cached_qt "$windows_qt_cache" "$(windows_qt_key)" build_windows_qt; }
 
 build_windows_qt() {
     local prefix=$1 work started=$SECONDS configured

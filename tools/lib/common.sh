@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the commands in tools/ and by the tests that copy or build the tree as they do:
-# installs what is missing, copies the tree, configures and builds. Sourcing it installs nothing.
+# Shared by the commands in tools/ and bench/, and by the tests that copy the tree, build the
+# package or install what they need as those commands do (the licence check, the package build,
+# the installer's check): installs what is missing, copies the tree, configures and builds, from
+# the top of the tree. Sourcing it installs nothing.
 
 # Installs those of the given Debian packages that are not installed yet.
 ensure_packages() {

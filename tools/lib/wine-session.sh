@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by tools/test-windows and the tests that run Windows programs under wine: the session a
-# program runs in. An X server, a window manager on it where asked for, a wine prefix of the
-# session's own and its server; all of it ended by its PID at the script's exit, and the exit
-# fails if any process of the prefix outlives it. Sourcing it starts nothing.
+# Shared by tools/test-windows, the starters of the suites under wine in tests/windows/ and the
+# installer's check: the session a program runs in. An X server, a window manager on it where
+# asked for, a wine prefix of the session's own and its server; all of it ended by its PID at the
+# script's exit, and the exit fails if any process of the prefix outlives it. Sourcing it starts
+# nothing.
 
 wine_session= wine_session_xvfb= wine_session_window_manager= wine_session_server=
 

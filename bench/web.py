@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
-from devtools import Browser  # noqa: E402
+from devtools import Browser, DevToolsError  # noqa: E402
 from pupil import Pupil  # noqa: E402
 from serve import Server  # noqa: E402
 
@@ -102,7 +102,10 @@ def linear_memory(folder, answers=(100, 2000)):
                 page.click_at(*answer)
                 given += 1
             deadline = time.monotonic() + 60
-            while pupil.counts()["total"] != count and time.monotonic() < deadline:
+            while pupil.counts()["total"] != count:
+                if time.monotonic() > deadline:
+                    raise DevToolsError(f"the window did not count {count} answers within 60 s; "
+                                        f"it counts {pupil.counts()['total']}")
                 browser.pump(0.1)
             lengths.append(sum(page.memories_byte_length()))
     return lengths

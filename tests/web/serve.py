@@ -10,10 +10,15 @@ Usage: serve.py FOLDER [PORT]"""
 import functools
 import http.server
 import os
+import select
 import signal
 import subprocess
 import sys
 import tempfile
+
+
+class ServerError(Exception):
+    pass
 
 
 class NoStoreHandler(http.server.SimpleHTTPRequestHandler):
@@ -46,7 +51,14 @@ class Server:
             stderr=self.log,
             text=True,
         )
-        self.port = int(self.process.stdout.readline())
+        # Nothing has been read yet, so the pipe itself says whether the port is there.
+        printed, _, _ = select.select([self.process.stdout], [], [], 30)
+        line = self.process.stdout.readline() if printed else ""
+        if not line.strip():
+            self.stop()
+            self.log.seek(0)
+            raise ServerError(f"serve.py printed no port within 30 s:\n{self.log.read()[-4000:]}")
+        self.port = int(line)
         self.url = f"http://127.0.0.1:{self.port}/"
 
     def fetched(self):
@@ -62,7 +74,11 @@ class Server:
     def stop(self):
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
-            self.process.wait()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
 
     def __enter__(self):
         return self

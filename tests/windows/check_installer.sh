@@ -50,11 +50,24 @@ entry_in() { grep -A 20 -F "$key" "$1" | sed '1,/^$/!d'; }
 
 # The screen, as a hash, once it has stopped changing: a page drawn whole.
 settled_screen() {
-    local last= now
+    local last= now deadline=$((SECONDS + 60))
     while :; do
         now=$(xwd -root -silent | md5sum)
         [ "$now" = "$last" ] && break
+        [ "$SECONDS" -lt "$deadline" ] || fail "the screen did not stop changing in 60 s"
         last=$now
+        sleep 0.3
+    done
+    echo "$now"
+}
+# next_screen PREVIOUS WHAT: waits for a settled screen other than PREVIOUS, WHAT, and prints it.
+# Run in a command substitution, which set -e does not reach: a failure is passed on by hand.
+next_screen() {
+    local now deadline=$((SECONDS + 120))
+    while :; do
+        now=$(settled_screen) || exit 1
+        [ "$now" = "$1" ] || break
+        [ "$SECONDS" -lt "$deadline" ] || fail "no $2 in 120 s"
         sleep 0.3
     done
     echo "$now"
@@ -110,16 +123,19 @@ window=$(window_titled '^Установка Цифрянка')
 previous=
 for page in "${pages[@]}"; do
     # The next page, drawn whole; the install itself runs on its own to the last page.
-    until now=$(settled_screen) && [ "$now" != "$previous" ]; do sleep 0.3; done
-    previous=$now
+    previous=$(next_screen "$previous" "page $page")
     title=$(xdotool getwindowname "$window")
     [ "$title" = "Установка Цифрянка" ] || fail "the page $page is titled «$title»"
     shot "$page"
     if [ "$page" = 5-folder ]; then
         xdotool windowfocus --sync "$window" key Return
         # The files page, then the finish page once they are in.
-        until [ -f "$folder/Uninstall.exe" ] && now=$(settled_screen) \
-            && [ "$now" != "$previous" ]; do sleep 0.5; done
+        deadline=$((SECONDS + 300))
+        until [ -f "$folder/Uninstall.exe" ]; do
+            [ "$SECONDS" -lt "$deadline" ] || fail "no Uninstall.exe in $folder in 300 s"
+            sleep 0.5
+        done
+        next_screen "$previous" "page after the files page" >/dev/null
         previous=
     else
         xdotool windowfocus --sync "$window" key Return

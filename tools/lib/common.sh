@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the commands in tools/ and by the tests that copy or build the tree as they do:
-# installs what is missing, copies the tree, configures and builds. Sourcing it installs nothing.
+# Shared by the commands in tools/ and bench/, and by the tests that copy the tree, build the
+# package or install what they need as those commands do (the licence check, the package build,
+# the installer's check): installs what is missing, waiting for another apt to finish, copies the
+# tree, configures and builds, from the top of the tree. Sourcing it installs nothing.
 
 # Installs those of the given Debian packages that are not installed yet.
 ensure_packages() {
@@ -13,13 +15,42 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# How long apt waits for another apt or dpkg on the machine, such as another build's or the
+# desktop's updater, to let go of its locks, in seconds.
+apt_lock_wait=600
+
+# apt_get COMMAND [ARGUMENT...]: apt-get as root, asking nothing, and waiting for another apt.
+# For dpkg's lock apt waits by itself, as long as DPkg::Lock::Timeout says; the package lists'
+# and the download folder's it does not wait for, in Debian 12's apt as in Debian 13's, and fails
+# at once: then it is run again, until apt_lock_wait is up. Its messages are read in English.
+apt_get() {
+    local as_root=() deadline=$((SECONDS + apt_lock_wait)) errors held status waiting= gave_up=
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    errors=$(mktemp)
+    while :; do
+        status=0
+        "${as_root[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get \
+            -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" \
+            2>"$errors" || status=$?
+        held=$(grep -m 1 '^E: Could not get lock' "$errors") || break
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            gave_up="apt-get $1: another apt still held its lock after $apt_lock_wait s"
+            break
+        fi
+        [ -n "$waiting" ] || echo "apt-get $1 waits up to $apt_lock_wait s for another apt:" \
+            "${held#E: }" >&2
+        waiting=yes
+        sleep 5
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+    [ -z "$gave_up" ] || echo "$gave_up" >&2
+    return "$status"
 }
 
 # The packages the program needs to build and run: the window's face and Qt's own Russian

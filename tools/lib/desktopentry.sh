@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the desktop entry as a desktop does, for the checks that start the program from it or
-# look for its icon. Sourced.
+# look for its icon: the installed tree's and the package's tests, and tools/install-package-check.
+# Sourced.
 
 # desktop_entry_value ENTRY KEY: the value of KEY in the entry's own group, [Desktop Entry].
 desktop_entry_value() {

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test only where what it needs is installed; otherwise skips it (status 77), naming
 # each missing thing and the Debian package that brings it. Where every test must run (CI=true,
-# or TSIFRYANKA_RUN_ALL=1, which the README's test command sets), the test fails instead.
+# or TSIFRYANKA_RUN_ALL=1, which the test commands in tools/ set), the test fails instead.
+# ctest starts every test through it (tests/CMakeLists.txt); it is run, not sourced.
 # Usage: needs.sh [program:NAME:PACKAGE | file:PATH:PACKAGE | absent:WHAT]... -- COMMAND...
 missing=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do

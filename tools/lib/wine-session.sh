@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by tools/test-windows and the tests that run Windows programs under wine: the session a
-# program runs in. An X server, a window manager on it where asked for, a wine prefix of the
-# session's own and its server; all of it ended by its PID at the script's exit, and the exit
-# fails if any process of the prefix outlives it. Sourcing it starts nothing.
+# Shared by tools/test-windows, the starters of the suites under wine in tests/windows/ and the
+# installer's check: the session a program runs in. An X server, a window manager on it where
+# asked for, a wine prefix of the session's own and its server; all of it ended by its PID at the
+# script's exit, and the exit fails if any process of the prefix outlives it. A part that does not
+# come up in 60 s fails the start, named. Sourcing it starts nothing.
 
 wine_session= wine_session_xvfb= wine_session_window_manager= wine_session_server=
 
@@ -46,8 +47,11 @@ start_wine_session() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$wine_session/display" \
         2>"$wine_session/xvfb.log" &
     wine_session_xvfb=$!
-    read -r display <"$wine_session/display" \
-        || { cat "$wine_session/xvfb.log" >&2; exit 1; }
+    read -t 60 -r display <"$wine_session/display" || {
+        cat "$wine_session/xvfb.log" >&2
+        echo "Xvfb gave no display number in 60 s" >&2
+        exit 1
+    }
     export DISPLAY=:$display
     # Windows always has a window manager, and without one wine's X11 driver waits it out for
     # 2 s whenever it hides a window.
@@ -55,9 +59,12 @@ start_wine_session() {
         openbox --sm-disable --startup "touch $wine_session/managing" \
             >"$wine_session/openbox.log" 2>&1 &
         wine_session_window_manager=$!
+        local deadline=$((SECONDS + 60))
         until [ -e "$wine_session/managing" ]; do
-            if wine_session_child_ended "$wine_session_window_manager"; then
+            if wine_session_child_ended "$wine_session_window_manager" \
+                || [ "$SECONDS" -ge "$deadline" ]; then
                 cat "$wine_session/openbox.log" >&2
+                echo "openbox ended, or was not managing the X server after 60 s" >&2
                 exit 1
             fi
             sleep 0.1
@@ -102,9 +109,11 @@ make_wine_session_prefix() {
 start_wine_session_server() {
     wineserver --foreground --persistent >>"$wine_session/wineserver.log" 2>&1 &
     wine_session_server=$!
+    local deadline=$((SECONDS + 60))
     until [ -S "/proc/$wine_session_server/cwd/socket" ]; do
-        if wine_session_child_ended "$wine_session_server"; then
+        if wine_session_child_ended "$wine_session_server" || [ "$SECONDS" -ge "$deadline" ]; then
             cat "$wine_session/wineserver.log" >&2
+            echo "wine's server ended, or was not listening on its socket after 60 s" >&2
             exit 1
         fi
         sleep 0.05

@@ -106,11 +106,13 @@ void TestForm1::startsUpAsDesigned()
     QVERIFY(credits->text().contains(QStringLiteral("Версия %1.").arg(PROJECT_VERSION)));
     QVERIFY(
         credits->text().contains("Свободная программа, GNU GPL версии 3 или новее, без гарантий"));
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     // The ZIP's and the installer's checks find the file there.
     QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой."));
-#else
+#elif defined(Q_OS_LINUX) || defined(Q_OS_WASM)
     QVERIFY(credits->text().contains("текст лицензии — в /usr/share/common-licenses/GPL-3."));
+#else
+#error "The credits name the licence's place on Linux, on Windows and in the browser only"
 #endif
 }
 

@@ -5,16 +5,16 @@
 
 #include <QLabel>
 
-// The credits name the licence's file as Debian installs it; a page can offer only what is served
-// beside it, where licenses/ lists the texts of the program, of Qt linked into it and of the
-// embedded faces, and the program's source.
+// In the browser the licence's place in the credits is a link to licenses/ beside the page, which
+// lists the texts of the program, of Qt linked into it and of the embedded faces, and offers the
+// program's source. The credits are shown as rich text for it: all but the link as the plain text
+// it is, the lines kept.
 void LinkCreditsToPageBeside(QWidget& window)
 {
     auto* credits = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    const QString link = QStringLiteral(TSIFRYANKA_LICENCE_PLACE);
     QString text = credits->text().toHtmlEscaped();
-    text.replace(QStringLiteral("текст лицензии — в /usr/share/common-licenses/GPL-3"),
-        QStringLiteral("текст лицензии и исходный код — на странице "
-                       "<a href=\"licenses/\">«Лицензии»</a>"));
+    text.replace(link.toHtmlEscaped(), link);
     text.replace(u'\n', QStringLiteral("<br>"));
     credits->setTextFormat(Qt::RichText);
     credits->setText(text);

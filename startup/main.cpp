@@ -6,48 +6,28 @@
 
 #include <QApplication>
 
-#if defined(Q_OS_WASM)
-#include "startup/designfaces.h"
-#include "startup/pagecredits.h"
-#include "startup/screenreader.h"
-#elif !defined(Q_OS_WIN)
-#include "startup/displayprobe.h"
-#include "startup/toolkitchoice.h"
-#include "startup/utf8locale.h"
+// The three ways in. On Linux the program asks the session what to open its window on before the
+// toolkit starts; on Windows there is always a desktop, and nothing to choose between; in the
+// browser the page is the display, and the program adds to the page once the toolkit runs.
+#if defined(Q_OS_LINUX)
+#include "startup/linux/beforetoolkit.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
+#elif defined(Q_OS_WIN)
+#elif defined(Q_OS_WASM)
+#include "startup/web/designfaces.h"
+#include "startup/web/pagecredits.h"
+#include "startup/web/screenreader.h"
+#else
+#error "Цифрянка starts on Linux, on Windows and in the browser only"
 #endif
 
 int main(int argc, char* argv[])
 {
-    // On Windows there is always a desktop to open on, and nothing to choose between; in the
-    // browser the page is the display.
-#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
-    const auto variable = [](const char* name) { return std::getenv(name); };
-    const std::vector<std::string_view> arguments(argv, argv + argc);
-    // Without a display Qt aborts with a page of plugin advice; a pupil's teacher needs one line.
-    if (!PlatformChosen(variable, arguments) && !DisplayAnswers()) {
-        std::fputs("tsifryanka: no graphical display answers to open the window on "
-                   "(check DISPLAY or WAYLAND_DISPLAY)\n",
-            stderr);
+#if defined(Q_OS_LINUX)
+    if (!SettleBeforeToolkit(argc, argv))
         return EXIT_FAILURE;
-    }
-
-    ChooseUtf8CharacterSet();
-
-    // The toolkit reads these as the application object is made.
-    const ToolkitChoice choice = ChooseToolkit(variable, arguments, XAnswers);
-    if (!choice.platform.empty())
-        setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
-    if (choice.withoutGl)
-        setenv("QT_XCB_GL_INTEGRATION", "none", 1);
-    if (choice.withoutDesktopTheme)
-        QGuiApplication::setDesktopSettingsAware(false);
 #endif
-
     QApplication application(argc, argv);
 #if defined(Q_OS_WASM)
     AddDesignFaces();
@@ -62,7 +42,7 @@ int main(int argc, char* argv[])
     LinkCreditsToPageBeside(Form1);
     Form1.showFullScreen();
     OpenToScreenReaders();
-#else
+#elif defined(Q_OS_LINUX) || defined(Q_OS_WIN)
     Form1.show();
 #endif
     return application.exec();

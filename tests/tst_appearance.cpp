@@ -179,13 +179,15 @@ void TestAppearance::creditsShowWhole()
     qInfo("face: %s", qPrintable(face));
     if (face == "MS Sans Serif")
         QCOMPARE(credits->geometry(), QRect(0, 0, 633, 193));
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     // Qt on Windows sets Liberation Sans with each letter a whole number of pixels wide, where
     // fontconfig's slight hinting keeps fractions: the credits take a line more, and the box
     // grows by it.
     const int liberationHeight = 214;
-#else
+#elif defined(Q_OS_LINUX) || defined(Q_OS_WASM)
     const int liberationHeight = 193;
+#else
+#error "The credits' height is known on Linux, on Windows and in the browser only"
 #endif
     if (face == "Liberation Sans")
         QCOMPARE(credits->geometry(), QRect(0, 0, 633, liberationHeight));

@@ -106,11 +106,17 @@ void TestForm1::startsUpAsDesigned()
     QVERIFY(credits->text().contains(QStringLiteral("Версия %1.").arg(PROJECT_VERSION)));
     QVERIFY(
         credits->text().contains("Свободная программа, GNU GPL версии 3 или новее, без гарантий"));
-#ifdef Q_OS_WIN
+#if defined(Q_OS_LINUX)
+    QVERIFY(credits->text().contains("текст лицензии — в /usr/share/common-licenses/GPL-3."));
+#elif defined(Q_OS_WIN)
     // The ZIP's and the installer's checks find the file there.
     QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой."));
+#elif defined(Q_OS_WASM)
+    // The page's start-up code makes the link live.
+    QVERIFY(credits->text().contains(
+        "текст лицензии и исходный код — на странице <a href='licenses/'>«Лицензии»</a>."));
 #else
-    QVERIFY(credits->text().contains("текст лицензии — в /usr/share/common-licenses/GPL-3."));
+#error "The credits name the licence's place on Linux, on Windows and in the browser only"
 #endif
 }
 

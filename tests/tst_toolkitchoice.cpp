@@ -3,7 +3,7 @@
 
 // What the program settles with the toolkit on each desktop, from the session's environment and
 // the command line alone.
-#include "startup/toolkitchoice.h"
+#include "startup/linux/toolkitchoice.h"
 
 #include <QTest>
 #include <map>

@@ -3,7 +3,7 @@
 
 // The character set chosen before the application starts: UTF-8 where the environment names
 // none or another, and the rest of the user's locale as it was.
-#include "startup/utf8locale.h"
+#include "startup/linux/utf8locale.h"
 
 #include <QTest>
 

@@ -12,26 +12,28 @@
 #include <QTabWidget>
 
 // The face is named as a list the form description cannot hold, of faces present only: a missing
-// face that is named anyway sends Qt looking for substitutes at start-up. On Linux: the design
-// face first; where it is missing, the face with Arial's metrics, the closest to the design's
-// widths; then whatever sans face the desktop has. Windows' own «MS Sans Serif» is a raster face
-// of a few fixed sizes, drawn in a serif or not at all at the design's heights: there the faces
-// are Windows' own scalable ones, the design face's TrueType successor, then Tahoma, then the
-// system's, and none that only has fixed sizes.
+// face that is named anyway sends Qt looking for substitutes at start-up. On Linux and in the
+// browser: the design face first; where it is missing, the face with Arial's metrics, the closest
+// to the design's widths; then whatever sans face the desktop or the toolkit has. Windows' own
+// «MS Sans Serif» is a raster face of a few fixed sizes, drawn in a serif or not at all at the
+// design's heights: there the faces are Windows' own scalable ones, the design face's TrueType
+// successor, then Tahoma, then the system's, and none that only has fixed sizes.
 void UseDesignFace(QWidget& form)
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     QStringList faces;
     for (const QString& family : { QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() }) {
         if (QFontDatabase::isSmoothlyScalable(family) && !faces.contains(family))
             faces << family;
     }
-#else
+#elif defined(Q_OS_LINUX) || defined(Q_OS_WASM)
     const QString designFace = QStringLiteral("MS Sans Serif");
     QStringList faces { QStringLiteral("Liberation Sans") };
     if (QFontDatabase::families().contains(designFace))
         faces.prepend(designFace);
+#else
+#error "The window knows the faces of Linux, of Windows and of the browser only"
 #endif
     QFont face = form.font();
     face.setFamilies(faces);

@@ -3,7 +3,7 @@
 
 #include "tests/harness/mutter.h"
 
-#include "startup/displayprobe.h"
+#include "startup/linux/displayprobe.h"
 #include "tests/harness/privatedisplays.h"
 #include "tests/harness/waitfor.h"
 

@@ -5,5 +5,6 @@
 
 class QWidget;
 
-// Points the credits of the given window at the licence texts served beside the page.
+// Makes the link in the credits of the given window, to the licence texts served beside the
+// page, one that a click follows.
 void LinkCreditsToPageBeside(QWidget& window);

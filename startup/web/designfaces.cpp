@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup/designfaces.h"
+#include "startup/web/designfaces.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup/utf8locale.h"
+#include "startup/linux/utf8locale.h"
 
 #include <clocale>
 #include <cstdlib>

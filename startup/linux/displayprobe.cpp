@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup/displayprobe.h"
+#include "startup/linux/displayprobe.h"
 
 #include <cstdlib>
 #include <cstring>

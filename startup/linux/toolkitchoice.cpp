@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup/toolkitchoice.h"
+#include "startup/linux/toolkitchoice.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -81,7 +81,10 @@ for library in $(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic"); do
 done
 # dpkg-buildflags' flags reach the compiler and the linker only if the build's CMake passes them
 # on. lintian fails a binary without PIE or RELRO, but not one without these two: immediate
-# binding, which debian/rules asks for, and the stack protector of the default flags.
+# binding, which debian/rules asks for, and the stack protector of the default flags. readelf
+# comes with the compiler; devscripts' hardening-check would bring ten more packages to every
+# fresh system the tests run on, and would have to be told to pass over its Fortify and
+# control-flow verdicts, which this program fails as built on Debian 12 and 13 alike.
 grep -q 'BIND_NOW' <<<"$dynamic" || fail "no BIND_NOW"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
 

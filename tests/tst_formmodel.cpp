@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int actionsPerRun = 20'000;
+constexpr int fullRun = 20'000;
 
 const QString answerPlaceholder = QStringLiteral("ОТВЕТ");
 const QStringList allTabs { "Главная", "Настройки", "О программе" };
@@ -457,6 +457,14 @@ void TestFormModel::windowFollowsTheModel_data()
 void TestFormModel::windowFollowsTheModel()
 {
     QFETCH(uint, seed);
+    // FORMMODEL_ACTIONS=n shortens every run to n actions, for a quick look while working; the
+    // whole suite, as CI runs it, walks the full length.
+    const bool shortened = qEnvironmentVariableIsSet("FORMMODEL_ACTIONS");
+    QVERIFY2(!shortened || qEnvironmentVariable("CI") != QLatin1String("true"),
+        "CI runs the full length: FORMMODEL_ACTIONS must not be set there");
+    const int actionsPerRun
+        = shortened ? qEnvironmentVariableIntValue("FORMMODEL_ACTIONS") : fullRun;
+    QVERIFY2(actionsPerRun > 0, "FORMMODEL_ACTIONS must be a number of actions");
 
     SeededRandom numbers(seed);
     FormDriver pupil(numbers);
@@ -482,7 +490,10 @@ void TestFormModel::windowFollowsTheModel()
     QCOMPARE(model.total, model.right + model.wrong);
     qInfo("seed %u: %lld actions, %d answers (%d right)", seed, qlonglong(actions.size()),
         random.answered, random.answeredRight);
-    QVERIFY2(random.answeredRight > 100, "the random pupil should also give right answers");
+    // Over the full length the pupil answers right a hundred times; a short run may end before
+    // the first.
+    if (!shortened)
+        QVERIFY2(random.answeredRight > 100, "the random pupil should also give right answers");
 }
 
 QTEST_MAIN(TestFormModel)

@@ -1,16 +1,42 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by tools/web and the tests built for the browser: Qt for WebAssembly, built once per
+# Sourced by tools/web, tools/test-web and bench/run-web: Qt for WebAssembly, built once per
 # machine from Debian's own qt6-base source with Debian's emscripten. Both come from Debian 13 or
 # later: Debian 12's emscripten is too old for Qt's WebAssembly platform, and the cross build's
-# moc, uic and rcc are the host's Qt, which must be the same version as the source.
+# moc, uic and rcc are the host's Qt, which must be the same version as the source. On an older
+# Debian the three run themselves in a Debian 13 tree.
 
 source tools/lib/qt-source.sh
 
 web_qt_cache=${TSIFRYANKA_WEB_QT_CACHE:-/var/cache/tsifryanka-web-qt}
 # Debian's emscripten keeps its tree here, with its system libraries prebuilt: nothing is fetched.
 export EMSDK=/usr/share/emscripten
+
+# True on a Debian older than 13, whose emscripten is too old for Qt's WebAssembly platform.
+older_than_debian_13() {
+    local release
+    # shellcheck source=/dev/null
+    release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+    [ -n "$release" ] && [ "${release%%.*}" -lt 13 ]
+}
+
+# in_debian_13 [--keep PATTERN]... COMMAND...: runs COMMAND in a fresh Debian 13 tree made by
+# tools/test-in-chroot, with a copy of this tree as it is now and the machine's cache of Qt for
+# WebAssembly mounted at its own path in there, and copies back into this tree what matches each
+# PATTERN there afterwards.
+in_debian_13() {
+    local keeps=()
+    while [ "${1:-}" = --keep ]; do
+        keeps+=(--keep "$2")
+        shift 2
+    done
+    [ -w "$web_qt_cache" ] || [ -w "$(dirname "$web_qt_cache")" ] \
+        || sudo install -d -o "$(id -u)" "$web_qt_cache"
+    mkdir -p "$web_qt_cache"
+    bash tools/test-in-chroot --tree --bind "$web_qt_cache" "${keeps[@]}" trixie \
+        env TSIFRYANKA_WEB_QT_CACHE="$web_qt_cache" "$@"
+}
 
 # The page's face and Qt's Russian texts are embedded from these packages, which with DejaVu's (the
 # face Qt's web platform embeds) give the licence texts beside the page; git lists the tree for

@@ -81,26 +81,11 @@ web_qt_key() {
 }
 
 # Prints the prefix Qt for WebAssembly is installed in, building it first if the cache lacks it.
-web_qt() { cached_qt "$web_qt_cache" "$(web_qt_key)" build_web_qt; }
+web_qt() { cached_qt "$web_qt_cache" "$(web_qt_key)" WebAssembly configure_web_qt; }
 
-build_web_qt() {
-    local prefix=$1 work started=$SECONDS configured
-    work=$(mktemp -d "$prefix.build.XXXXXX")
-    rm -rf --one-file-system "$prefix"
-    echo "Building Qt for WebAssembly into $prefix (once per machine; minutes)" >&2
-    fetch_qt_source "$work"
-    mkdir "$work/build"
-    (cd "$work/build" && "$work"/qt6-base-*/configure -prefix "$prefix" "${web_qt_options[@]}") \
-        >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log" >&2; return 1; }
-    configured=$SECONDS
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-        || { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2; return 1; }
-    cmake --install "$work/build" >/dev/null
-    # Marked only once whole, so that an interrupted build is made again by the next run.
-    touch "$prefix/.built"
-    rm -rf --one-file-system "$work"
-    echo "Qt for WebAssembly configured in $((configured - started)) s," \
-        "built and installed in $((SECONDS - configured)) s" >&2
+# configure_web_qt SOURCE BUILD PREFIX
+configure_web_qt() {
+    (cd "$2" && "$1/configure" -prefix "$3" "${web_qt_options[@]}")
 }
 
 # configure_and_build_web BUILD_DIR [CMAKE_OPTION...]: the program cross-built against that Qt.

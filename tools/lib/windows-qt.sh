@@ -68,28 +68,14 @@ windows_qt_key() {
 }
 
 # Prints the prefix Qt for Windows is installed in, building it first if the cache lacks it.
-windows_qt() { cached_qt "$windows_qt_cache" "$(windows_qt_key)" build_windows_qt; }
+windows_qt() {
+    cached_qt "$windows_qt_cache" "$(windows_qt_key)" Windows configure_windows_qt keep_qt_licences
+}
 
-build_windows_qt() {
-    local prefix=$1 work started=$SECONDS configured
-    work=$(mktemp -d "$prefix.build.XXXXXX")
-    rm -rf --one-file-system "$prefix"
-    echo "Building Qt for Windows into $prefix (once per machine; minutes)" >&2
-    fetch_qt_source "$work"
-    cmake -S "$work"/qt6-base-*/ -B "$work/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-        "${windows_qt_options[@]}" >"$work/configure.log" 2>&1 \
-        || { tail -40 "$work/configure.log" >&2; return 1; }
-    configured=$SECONDS
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-        || { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2; return 1; }
-    cmake --install "$work/build" >/dev/null
-    keep_qt_licences "$work" "$prefix"
-    # Marked only once whole, so that an interrupted build is made again by the next run.
-    touch "$prefix/.built"
-    rm -rf --one-file-system "$work"
-    echo "Qt for Windows fetched and configured in $((configured - started)) s," \
-        "built and installed in $((SECONDS - configured)) s" >&2
+# configure_windows_qt SOURCE BUILD PREFIX
+configure_windows_qt() {
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$3" "${windows_qt_options[@]}"
 }
 
 # keep_qt_licences WORK PREFIX: into PREFIX/licences, what the ZIP and the installer hand on with

@@ -6,5 +6,5 @@
 # Usage: build_package.sh SOURCE_DIR PACKAGE_BUILD_DIR
 set -euo pipefail
 cd "$1"
-source tools/common.sh
+source tools/lib/common.sh
 build_package "$2" >/dev/null

@@ -5,7 +5,7 @@
 # the entry's Exec and Icon resolve, and the metainfo names the entry.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
-source "$(dirname "$0")/support/desktopentry.sh"
+source "$(dirname "$0")/../tools/lib/desktopentry.sh"
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

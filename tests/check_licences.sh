@@ -6,7 +6,7 @@
 # by git archive, where REUSE has no repository to ask.
 # Usage: check_licences.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../tools/common.sh"
+source "$(dirname "$0")/../tools/lib/common.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -7,7 +7,7 @@
 # lintian checks them.
 # Usage: check_package.sh PACKAGE_BUILD_DIR X11_TEST
 set -euo pipefail
-source "$(dirname "$0")/support/desktopentry.sh"
+source "$(dirname "$0")/../tools/lib/desktopentry.sh"
 debs=("$1"/tsifryanka_*.deb)
 deb=${debs[0]}
 x11_test=$2

@@ -6,7 +6,7 @@
 # in a session of its own copies it, so that the suites can run side by side.
 set -euo pipefail
 folder=$1
-source "$(dirname "$0")/wine-session.sh"
+source "$(dirname "$0")/../../tools/lib/wine-session.sh"
 # Not persistent: the prefix is whole once its server has ended and written out the registry.
 start_wine_session tsifryanka-wine-boot
 rm -rf --one-file-system "$folder"

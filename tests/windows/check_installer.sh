@@ -12,7 +12,7 @@
 # throwaway Debian (tools/test-in-chroot).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/common.sh
+source tools/lib/common.sh
 installer=$(realpath "$1")
 older=$(realpath "$2")
 shots=${TSIFRYANKA_SHOTS:-}
@@ -23,7 +23,7 @@ ensure_packages wine wine64 wine32 xvfb xdotool x11-apps netpbm
 # Windows' file names are Unicode: wine keeps «Цифрянка» as a file name only in a UTF-8 locale,
 # which a fresh system may not have set.
 export LANG=C.UTF-8
-source tests/windows/wine-session.sh
+source tools/lib/wine-session.sh
 source tests/windows/package_files.sh
 # No window manager: the last search for the program's window, which must be gone by then, would
 # end on an X error where a window manager's frame went away meanwhile, and so find nothing.

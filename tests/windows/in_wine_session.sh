@@ -9,6 +9,6 @@
 set -euo pipefail
 template=$1
 shift
-source "$(dirname "$0")/wine-session.sh"
+source "$(dirname "$0")/../../tools/lib/wine-session.sh"
 start_wine_session tsifryanka-wine --window-manager --persistent --copy-of "$template"
 "$@"

@@ -6,7 +6,7 @@
 # later: Debian 12's emscripten is too old for Qt's WebAssembly platform, and the cross build's
 # moc, uic and rcc are the host's Qt, which must be the same version as the source.
 
-source tools/qt-source.sh
+source tools/lib/qt-source.sh
 
 web_qt_cache=${TSIFRYANKA_WEB_QT_CACHE:-/var/cache/tsifryanka-web-qt}
 # Debian's emscripten keeps its tree here, with its system libraries prebuilt: nothing is fetched.

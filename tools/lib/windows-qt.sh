@@ -5,7 +5,7 @@
 # from Debian's own qt6-base source, the same version as the host's Qt, whose moc, uic and rcc
 # the cross builds then use.
 
-source tools/qt-source.sh
+source tools/lib/qt-source.sh
 
 windows_toolchain=$PWD/cmake/MinGW-w64.cmake
 windows_qt_cache=${TSIFRYANKA_WINDOWS_QT_CACHE:-/var/cache/tsifryanka-windows-qt}

@@ -122,7 +122,7 @@ build_qt() {
         || { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2; return 1; }
     cmake --install "$work" >/dev/null
     if declare -F "${target}_qt_installed" >/dev/null; then
-        "${target}_qt_installed" "${source%/}" "$work" "$prefix"
+        "${target}_qt_installed" "${source%/}" "$work" "$prefix" || return 1
     fi
     # Marked only once whole, so that an interrupted build is made again by the next run.
     touch "$prefix/.built"

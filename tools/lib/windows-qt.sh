@@ -44,9 +44,9 @@ windows_qt_installed() {
     local source=$1 build=$2 prefix=$3 version
     version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     mkdir -p "$prefix/licences"
-    cp "$source"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/"
-    python3 tools/qt-notices "$source" "$build" "$prefix/licences/third-party.txt" \
-        "${windows_qt_shipped[@]}" >/dev/null
+    cp "$source"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only}.txt "$prefix/licences/" \
+        && python3 tools/qt-notices "$source" "$build" "$prefix/licences/third-party.txt" \
+            "${windows_qt_shipped[@]}" >/dev/null || return 1
     {
         echo "Qt $(sed -n 's/.*set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$source/.cmake.conf")," \
             "built from Debian's qt6-base source $version:"

@@ -65,12 +65,14 @@ windows_qt_installed() {
 
 # configure_and_build_windows BUILD_DIR [CMAKE_OPTION...]: the program cross-built against that
 # Qt. Qt's toolchain file remembers the one Qt was built with; the project's own is named again.
+# Debian's Qt imports no plugin targets by itself, and the packages name the plugins they ship.
 configure_and_build_windows() {
     local dir=$1 qt
     shift
     qt=$(windows_qt)
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" "$@" >/dev/null
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        "$@" >/dev/null
     cmake --build "$dir" --parallel "$((jobs = $(nproc), jobs < 6 ? jobs : 6))"
 }

@@ -23,8 +23,15 @@ set(wine_environment "WINEPATH=${wine_path}" WINEDEBUG=-all
     WINEQT_FORCE_STDERR_LOGGING=1)
 
 # The offscreen screen reads its faces from one folder, not from Windows' own: Debian's
-# Liberation faces, which the Linux suites find through fontconfig.
-list(APPEND offscreen QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2)
+# Liberation faces, which the Linux suites find through fontconfig. Debian 13 has them in
+# fonts-liberation's folder; before it, fonts-liberation2 had its own.
+find_path(TSIFRYANKA_LIBERATION_DIR LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TSIFRYANKA_LIBERATION_DIR)
+    message(FATAL_ERROR "The suites under wine need the Liberation faces: package fonts-liberation")
+endif()
+list(APPEND offscreen QT_QPA_FONTDIR=Z:${TSIFRYANKA_LIBERATION_DIR})
 
 # Qt's own Russian texts are Debian's, beside the Qt the suites were built against; Qt reads
 # this from the folder the suites are in.

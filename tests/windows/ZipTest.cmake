@@ -10,7 +10,7 @@ tsifryanka_test(NAME windows_zip_build LABEL package TIMEOUT 300
 set_tests_properties(windows_zip_build PROPERTIES FIXTURES_SETUP windows_zip)
 tsifryanka_test(NAME windows_zip LABEL package TIMEOUT 300
     NEEDS ${needs_wine_session} program:xdotool:xdotool program:unzip:unzip
-    program:wrestool:icoutils
+    program:wrestool:icoutils ENVIRONMENT TMPDIR=${wine_sessions}
     COMMAND ${wine_session} ${CMAKE_CURRENT_SOURCE_DIR}/windows/check_zip.sh
     ${CMAKE_CROSSCOMPILING_EMULATOR} ${zip_dir}/tsifryanka-${PROJECT_VERSION}-windows-x64.zip)
 # On an X server of its own, as each suite with windows is, so that none of their windows takes

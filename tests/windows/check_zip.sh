@@ -8,7 +8,9 @@
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-unzip -q "$2" -d "$folder"
+# Unzip writes «ПРОЧТИТЕ.txt» under its own name only in a UTF-8 locale, which a fresh system
+# may not have set; the program itself runs with nothing set.
+LANG=C.UTF-8 unzip -q "$2" -d "$folder"
 program=$(echo "$folder"/*/tsifryanka.exe)
 source "$(dirname "$0")/package_files.sh"
 check_package_files "$(dirname "$program")"

@@ -6,11 +6,12 @@
 # carries the manifest Windows reads first, and it runs with nothing set, saying nothing about
 # the screen's DPI.
 set -euo pipefail
+# Unzip writes «ПРОЧТИТЕ.txt» under its own name, and xdotool finds the window «Цифрянка», only in
+# a UTF-8 locale, which a fresh system may not have set.
+export LANG=C.UTF-8
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-# Unzip writes «ПРОЧТИТЕ.txt» under its own name only in a UTF-8 locale, which a fresh system
-# may not have set; the program itself runs with nothing set.
-LANG=C.UTF-8 unzip -q "$2" -d "$folder"
+unzip -q "$2" -d "$folder"
 program=$(echo "$folder"/*/tsifryanka.exe)
 source "$(dirname "$0")/package_files.sh"
 check_package_files "$(dirname "$program")"

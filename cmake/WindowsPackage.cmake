@@ -9,7 +9,7 @@ foreach(library IN LISTS qt_libraries)
     install(FILES $<TARGET_FILE:${library}> DESTINATION .)
 endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION plugins/styles)
 # The same Russian texts as the Linux program's, from Debian's Qt translations.
 set(TSIFRYANKA_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
     "Where Qt's own .qm translations are")

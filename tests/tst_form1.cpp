@@ -128,8 +128,8 @@ void TestForm1::controlsSitWhereTheFormPutsThem_data()
 
     // The Windows style frames the answer field more widely than the others, so there «ОТВЕТ»
     // does not fit the designed 81 pixels and the fitting rule widens the field (measured with
-    // Tahoma, the face the program takes under wine).
-    const int answerFieldWidth = QApplication::style()->name() == "windowsvista" ? 100 : 81;
+    // Tahoma, the face the program takes under wine 10: «ОТВЕТ» at 14 points is 59 pixels).
+    const int answerFieldWidth = QApplication::style()->name() == "windowsvista" ? 90 : 81;
 
     QTest::newRow("page control") << "PageControl1" << QRect(0, 0, 737, 500) << 8;
     QTest::newRow("answer field") << "Edit1" << QRect(256, 48, answerFieldWidth, 32) << 14;

@@ -23,8 +23,15 @@ set(wine_environment "WINEPATH=${wine_path}" WINEDEBUG=-all
     WINEQT_FORCE_STDERR_LOGGING=1)
 
 # The offscreen screen reads its faces from one folder, not from Windows' own: Debian's
-# Liberation faces, which the Linux suites find through fontconfig.
-list(APPEND offscreen QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2)
+# Liberation faces, which the Linux suites find through fontconfig. Debian 13 has them in
+# fonts-liberation's folder; before it, fonts-liberation2 had its own.
+find_path(TSIFRYANKA_LIBERATION_DIR LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TSIFRYANKA_LIBERATION_DIR)
+    message(FATAL_ERROR "The suites under wine need the Liberation faces: package fonts-liberation")
+endif()
+list(APPEND offscreen QT_QPA_FONTDIR=Z:${TSIFRYANKA_LIBERATION_DIR})
 
 # Qt's own Russian texts are Debian's, beside the Qt the suites were built against; Qt reads
 # this from the folder the suites are in.
@@ -37,6 +44,10 @@ Translations = Z:/usr/share/qt6/translations
 # wine_prefix boots once for them all.
 set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
 set(wine_session ${CMAKE_CURRENT_SOURCE_DIR}/windows/in_wine_session.sh ${wine_prefix})
+# Each session's folder, with its copy of the prefix (some 1.4 GB with wine's 32-bit half), is in
+# the build tree rather than in /tmp, which can be a small tmpfs; the session removes it as it ends.
+set(wine_sessions ${CMAKE_CURRENT_BINARY_DIR}/wine-sessions)
+file(MAKE_DIRECTORY ${wine_sessions})
 set(needs_wine_session program:${CMAKE_CROSSCOMPILING_EMULATOR}:wine program:Xvfb:xvfb
     program:openbox:openbox)
 
@@ -61,7 +72,7 @@ endfunction()
 function(windows_platform_test name label timeout)
     set(in_session ON)
     tsifryanka_test(NAME ${name} LABEL ${label} TIMEOUT ${timeout}
-        ENVIRONMENT QT_QPA_PLATFORM=windows COMMAND ${ARGN})
+        ENVIRONMENT QT_QPA_PLATFORM=windows TMPDIR=${wine_sessions} COMMAND ${ARGN})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
 endfunction()
 
@@ -71,6 +82,7 @@ endfunction()
 # has four times its time.
 function(wine_tests_again_with_the_windows_plugin)
     tsifryanka_test(NAME wine_prefix LABEL session TIMEOUT 300 NEEDS ${needs_wine_session}
+        ENVIRONMENT TMPDIR=${wine_sessions}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/boot_wine_prefix.sh ${wine_prefix})
     tsifryanka_test(NAME wine_prefix_removed LABEL session TIMEOUT 60
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${wine_prefix})

@@ -6,6 +6,9 @@
 # carries the manifest Windows reads first, and it runs with nothing set, saying nothing about
 # the screen's DPI.
 set -euo pipefail
+# Unzip writes «ПРОЧТИТЕ.txt» under its own name, and xdotool finds the window «Цифрянка», only in
+# a UTF-8 locale, which a fresh system may not have set.
+export LANG=C.UTF-8
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 unzip -q "$2" -d "$folder"

@@ -10,7 +10,9 @@ build=$(realpath "$1")
 retired=$(mktemp -d)
 trap 'rm -rf "$retired"' EXIT
 echo "A file that only the older version installs." >"$retired/retired.txt"
-cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$build/older" \
+# «ПРОЧТИТЕ.txt» goes into the installer only in a UTF-8 locale, which a fresh system may not have
+# set.
+LANG=C.UTF-8 cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$build/older" \
     -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_PACKAGE_FILE_NAME=tsifryanka-0.9.0-windows-x64 \
     -D "CPACK_INSTALLED_DIRECTORIES=$retired;." >/dev/null
 realpath "$build/older/tsifryanka-0.9.0-windows-x64.exe"

@@ -2,41 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by tools/web, tools/test-web and bench/run-web: Qt for WebAssembly, built once per
-# machine from Debian's own qt6-base source with Debian's emscripten. Both come from Debian 13 or
-# later: Debian 12's emscripten is too old for Qt's WebAssembly platform, and the cross build's
-# moc, uic and rcc are the host's Qt, which must be the same version as the source. On an older
-# Debian the three run themselves in a Debian 13 tree.
+# machine as cross-qt.sh builds it, with Debian's emscripten, and the program cross-built
+# against it. Debian 12's emscripten is too old for Qt's WebAssembly platform.
 
-source tools/lib/qt-source.sh
+source tools/lib/cross-qt.sh
 
-web_qt_cache=${TSIFRYANKA_WEB_QT_CACHE:-/var/cache/tsifryanka-web-qt}
 # Debian's emscripten keeps its tree here, with its system libraries prebuilt: nothing is fetched.
 export EMSDK=/usr/share/emscripten
-
-# True on a Debian older than 13, whose emscripten is too old for Qt's WebAssembly platform.
-older_than_debian_13() {
-    local release
-    # shellcheck source=/dev/null
-    release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-    [ -n "$release" ] && [ "${release%%.*}" -lt 13 ]
-}
-
-# in_debian_13 [--keep PATTERN]... COMMAND...: runs COMMAND in a fresh Debian 13 tree made by
-# tools/test-in-chroot, with a copy of this tree as it is now and the machine's cache of Qt for
-# WebAssembly mounted at its own path in there, and copies back into this tree what matches each
-# PATTERN there afterwards.
-in_debian_13() {
-    local keeps=()
-    while [ "${1:-}" = --keep ]; do
-        keeps+=(--keep "$2")
-        shift 2
-    done
-    [ -w "$web_qt_cache" ] || [ -w "$(dirname "$web_qt_cache")" ] \
-        || sudo install -d -o "$(id -u)" "$web_qt_cache"
-    mkdir -p "$web_qt_cache"
-    bash tools/test-in-chroot --tree --bind "$web_qt_cache" "${keeps[@]}" trixie \
-        env TSIFRYANKA_WEB_QT_CACHE="$web_qt_cache" "$@"
-}
 
 # The page's face and Qt's Russian texts are embedded from these packages, which with DejaVu's (the
 # face Qt's web platform embeds) give the licence texts beside the page; git lists the tree for
@@ -44,49 +16,13 @@ in_debian_13() {
 web_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n emscripten dpkg-dev
     fonts-liberation2 fonts-dejavu-core git)
 
-# Only what the program and its tests use: Core, Gui, Widgets and Test, with the wasm platform
-# plugin. Debian's source has no SQLite, so configure stops unless SQL is off; the wasm plugin
-# draws through its OpenGL backing store, so OpenGL stays. Debian keeps the host Qt's CMake files
-# in its multiarch folder, where Qt does not look for them by itself.
-web_qt_options=(
-    -platform wasm-emscripten
-    -qt-host-path /usr
-    -static
-    -release
-    -nomake examples
-    -nomake tests
-    -no-feature-sql
-    -no-feature-network
-    -no-feature-xml
-    -no-feature-dbus
-    -no-feature-printsupport
-    -no-feature-concurrent
-    -no-feature-gif
-    -no-feature-jpeg
-    -no-feature-ico
-    -no-feature-textodfwriter
-    -no-feature-textmarkdownreader
-    -no-feature-textmarkdownwriter
-    -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-)
-
-# The cache's key: the source's version, the compiler's and what configure is given, so that
-# a change to any of them builds anew beside the old one.
-web_qt_key() {
-    local source compiler line
-    source=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-    compiler=$(dpkg-query -W -f='${Version}' emscripten)
-    line=$(printf '%s\n' "${web_qt_options[@]}" | sha256sum | cut -c 1-12)
-    echo "qtbase-${source}_emscripten-${compiler}_${line}" | tr '~:+' '___'
-}
+# Linked statically into the page, with the wasm platform plugin. The wasm plugin draws through
+# its OpenGL backing store, so OpenGL stays.
+web_qt_options=(-platform wasm-emscripten -static)
+web_qt_cmake_options=()
 
 # Prints the prefix Qt for WebAssembly is installed in, building it first if the cache lacks it.
-web_qt() { cached_qt "$web_qt_cache" "$(web_qt_key)" WebAssembly configure_web_qt; }
-
-# configure_web_qt SOURCE BUILD PREFIX
-configure_web_qt() {
-    (cd "$2" && "$1/configure" -prefix "$3" "${web_qt_options[@]}")
-}
+web_qt() { cached_qt web "$(qt_key web emscripten)"; }
 
 # configure_and_build_web BUILD_DIR [CMAKE_OPTION...]: the program cross-built against that Qt.
 configure_and_build_web() {

@@ -37,6 +37,9 @@ start_wine_session() {
         shift
     done
     wine_session=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
+    # Wine 10 aborts as it starts («free(): invalid pointer») with TMPDIR set to a folder other
+    # than /tmp, as the tests under wine set it to one in the build tree.
+    unset TMPDIR
     export WINEPREFIX=$wine_session/prefix WINEDEBUG=-all
     trap end_wine_session EXIT
     trap 'exit 130' INT TERM HUP

@@ -4,7 +4,8 @@
 """The page on phones, tablets and laptops, in one browser: at each screen every control lies
 within the viewport, a finger's size on a touch screen, and a whole drill counts, by taps and
 by digits as a phone's keyboard sends them, the keyboard's input asking for digits and holding
-only the field's text; where a mouse has room, the window is as designed. PICTURE_FOLDER, if
+only the field's text; with the keyboard up, the example, the field and «Ответить» stay in view;
+where a mouse has room, the window is as designed. PICTURE_FOLDER, if
 given, gets the page at each screen.
 Usage: test_small_screens.py PAGE_FOLDER [PICTURE_FOLDER]"""
 
@@ -18,7 +19,10 @@ from serve import Server
 
 FINGER = 48
 # Width, height, device pixel ratio, touch.
-TOUCH_SCREENS = [(360, 640, 3), (390, 844, 3), (740, 360, 3), (768, 1024, 2), (1024, 768, 2)]
+TOUCH_SCREENS = [(360, 640, 3), (390, 844, 3), (740, 360, 3), (768, 1024, 2), (1024, 768, 2),
+                 (1366, 768, 1)]
+# The viewport a phone leaves the page with its digit keyboard up, in portrait and landscape.
+KEYBOARD_UP = [(360, 340, 3), (740, 160, 3)]
 MOUSE_SCREENS = [(683, 384, 2)]
 DESIGNED = {"Начать": (113, 41), "Ответить": (121, 41), "Закончить": (145, 41)}
 MODES = 9
@@ -146,6 +150,22 @@ with Server(sys.argv[1]) as server, Browser() as browser:
         drill_by_touch(pupil, screen)
         print("drilled by touch at {}×{}, device pixel ratio {}".format(*screen), flush=True)
 
+    # What the keyboard serves stays in view: the example (after a drill, «пример»), the field
+    # and «Ответить».
+    for screen in KEYBOARD_UP:
+        page.emulate(*screen, touch=True)
+        deadline = time.monotonic() + 30
+        while True:
+            served = find_nodes(page.accessibility_tree(), name="пример", role="textbox") + [
+                pupil.field(), pupil.control("Ответить", "button")]
+            wrong = misplaced(page, served, *screen[:2], 0)
+            if not wrong:
+                break
+            check(time.monotonic() < deadline, f"with the keyboard up: {wrong}")
+            browser.pump(0.2)
+        picture(page, pictures, screen, True)
+        print("the keyboard leaves the drill's row in view at {}×{}".format(*screen), flush=True)
+
     mouse = Pupil(page)
     for screen in MOUSE_SCREENS:
         page.emulate(*screen, touch=False)
@@ -168,4 +188,5 @@ with Server(sys.argv[1]) as server, Browser() as browser:
         browser.pump(0.2)
     picture(page, pictures, screen, False)
     mouse.drill()
-print(f"PASS: {len(TOUCH_SCREENS)} touch screens and {len(MOUSE_SCREENS) + 1} with a mouse")
+print(f"PASS: {len(TOUCH_SCREENS)} touch screens, {len(KEYBOARD_UP)} with the keyboard up and"
+      f" {len(MOUSE_SCREENS) + 1} with a mouse")

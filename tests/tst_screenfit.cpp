@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,17 @@ QString Named(const QWidget& control)
                                           : control.objectName();
 }
 
+// A mode's caption, wrapped within its row beside the mark.
+bool WholeCaptionShown(const QRadioButton& item)
+{
+    QStyleOptionButton option;
+    option.initFrom(&item);
+    option.text = item.text();
+    const QRect room = item.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &item);
+    return item.fontMetrics().boundingRect(room, Qt::TextWordWrap, item.text()).height()
+        <= room.height();
+}
+
 } // namespace
 
 // The window on a page that has no room for it as designed: the same controls laid out for the
@@ -53,6 +65,7 @@ void TestScreenFit::fitsThePage_data()
     QTest::newRow("phone") << QSize(360, 640);
     QTest::newRow("tall phone") << QSize(390, 844);
     QTest::newRow("phone turned") << QSize(740, 360);
+    QTest::newRow("small phone turned") << QSize(640, 360);
     QTest::newRow("laptop zoomed in") << QSize(683, 384);
     QTest::newRow("tablet turned") << QSize(1024, 768);
 }
@@ -87,6 +100,8 @@ void TestScreenFit::fitsThePage()
             QVERIFY2(QFontInfo(control->font()).pixelSize() >= leastText, qPrintable(name));
             if (!qobject_cast<QLabel*>(control))
                 QVERIFY2(std::min(place.width(), place.height()) >= finger, qPrintable(name));
+            if (auto* item = qobject_cast<QRadioButton*>(control))
+                QVERIFY2(WholeCaptionShown(*item), qPrintable(name));
             for (QWidget* other : controls) {
                 const QRect there(other->mapTo(&window, QPoint()), other->size());
                 QVERIFY2(other == control || !place.intersects(there),

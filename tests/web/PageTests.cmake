@@ -42,6 +42,8 @@ endfunction()
 set(engines chromium firefox webkit)
 page_test(drill_offline 300 ENGINES ${engines})
 page_test(qt_russian 120 ENGINES ${engines})
+page_test(bad_input 120 ENGINES ${engines})
+page_test(credits_link 120 ENGINES ${engines})
 page_test(newer_version 300 ENGINES ${engines} NEWER
     ARGUMENTS ${PROJECT_VERSION} ${newer_dir}/page ${PROJECT_VERSION}.1)
 # What the other engines have not: an install prompt for a page, and a way to turn WebAssembly

@@ -11,6 +11,7 @@ import glob
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import socket
@@ -201,14 +202,17 @@ class WebKit(Browser):
                     "-screen", "0", f"{window_size[0] + 200}x{window_size[1] + 200}x24"],
                    pass_fds=(write_display,))
         os.close(write_display)
+        # Xvfb writes its display's number once it takes clients.
         with os.fdopen(read_display) as displayfd:
-            display = displayfd.readline().strip()
+            ready, _, _ = select.select([displayfd], [], [], 30)
+            display = displayfd.readline().strip() if ready else ""
         if not display:
-            raise WebDriverError("Xvfb gave no display:\n" + self.browser_log())
+            raise WebDriverError("Xvfb gave no display within 30 s:\n" + self.browser_log())
         port = free_port()
-        self.start(["WebKitWebDriver", f"--port={port}", "--host=127.0.0.1"],
-                   env={**os.environ, "DISPLAY": f":{display}", "LANG": "ru_RU.UTF-8",
-                        "LANGUAGE": "ru", "NO_AT_BRIDGE": "1"})
+        # No session bus here for GTK's accessibility bridge to look for.
+        driver = self.start(["WebKitWebDriver", f"--port={port}", "--host=127.0.0.1"],
+                            env={**os.environ, "DISPLAY": f":{display}", "LANG": "ru_RU.UTF-8",
+                                 "LANGUAGE": "ru", "NO_AT_BRIDGE": "1"})
         self.url = f"http://127.0.0.1:{port}"
         deadline = time.monotonic() + 30
         while True:
@@ -218,8 +222,9 @@ class WebKit(Browser):
                                                  "args": ["--automation"]}}}})["sessionId"]
                 break
             except (urllib.error.URLError, ConnectionError):
-                if time.monotonic() > deadline:
-                    raise WebDriverError("WebKitWebDriver did not answer within 30 s:\n"
+                # Ended, as where another program took the port in the meantime.
+                if time.monotonic() > deadline or driver.poll() is not None:
+                    raise WebDriverError("WebKitWebDriver gave no session within 30 s:\n"
                                          + self.browser_log()) from None
                 time.sleep(0.1)
         self.url += f"/session/{self.session}"

@@ -55,13 +55,23 @@ def free_port():
 
 
 def end(process):
-    if process and process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+    """Ends PROCESS, then what it started and left behind in its process group, which browsers'
+    helpers outlive their parent in for a while."""
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    deadline = time.monotonic() + 10
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        while time.monotonic() < deadline:
+            os.killpg(process.pid, 0)
+            time.sleep(0.05)
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
 
 
 class Browser:
@@ -80,7 +90,7 @@ class Browser:
 
     def start(self, command, **options):
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self.log,
-                                   stderr=self.log, **options)
+                                   stderr=self.log, process_group=0, **options)
         self.processes.append(process)
         return process
 

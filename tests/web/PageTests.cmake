@@ -1,11 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The page as a teacher puts it on a school's site, opened in headless Chromium: installed from
-# this tree into a folder of its own first, and built once more as a newer release.
+# The page as a teacher puts it on a school's site, opened in headless Chromium, headless Firefox
+# ESR and WebKitGTK's MiniBrowser: installed from this tree into a folder of its own first, and
+# built once more as a newer release.
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(newer_dir ${CMAKE_BINARY_DIR}/newer)
-set(needs_browser program:python3:python3 program:chromium:chromium)
+set(needs_chromium program:python3:python3 program:chromium:chromium)
+set(needs_firefox program:python3:python3 program:firefox-esr:firefox-esr
+    file:/usr/lib/python3/dist-packages/websockets:python3-websockets)
+set(needs_webkit program:python3:python3 program:WebKitWebDriver:webkitgtk-webdriver
+    program:Xvfb:xvfb)
 
 tsifryanka_test(NAME page_install LABEL session TIMEOUT 120
     COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\"" sh
@@ -17,17 +22,34 @@ tsifryanka_test(NAME page_build_newer LABEL session TIMEOUT 1200 ENVIRONMENT EMS
     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/qt-cmake ${newer_dir})
 set_tests_properties(page_build_newer PROPERTIES FIXTURES_SETUP newer_web_page)
 
-# page_test(NAME TIMEOUT [ARGUMENT...]): tests/web/NAME.py on the installed page.
+# page_test(NAME TIMEOUT ENGINES ENGINE... [NEWER] [ARGUMENTS ARGUMENT...]): tests/web/test_NAME.py
+# on the installed page, and on the newer build too with NEWER, one test in each engine named:
+# page_NAME_ENGINE.
 function(page_test name timeout)
-    tsifryanka_test(NAME page_${name} LABEL session TIMEOUT ${timeout} NEEDS ${needs_browser}
-        COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_${name}.py ${page_dir} ${ARGN})
-    set_tests_properties(page_${name} PROPERTIES FIXTURES_REQUIRED web_page)
+    cmake_parse_arguments(PARSE_ARGV 2 page "NEWER" "" "ENGINES;ARGUMENTS")
+    set(fixtures web_page)
+    if(page_NEWER)
+        list(APPEND fixtures newer_web_page)
+    endif()
+    foreach(engine ${page_ENGINES})
+        set(test page_${name}_${engine})
+        tsifryanka_test(NAME ${test} LABEL session TIMEOUT ${timeout} NEEDS ${needs_${engine}}
+            COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_${name}.py ${engine} ${page_dir}
+            ${page_ARGUMENTS})
+        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
+    endforeach()
 endfunction()
-page_test(drill_offline 300)
-page_test(screen_reader 120)
-page_test(small_screens 300)
-page_test(qt_russian 120)
-page_test(installable 120)
-page_test(without_webassembly 120)
-page_test(newer_version 300 ${PROJECT_VERSION} ${newer_dir}/page ${PROJECT_VERSION}.1)
-set_tests_properties(page_newer_version PROPERTIES FIXTURES_REQUIRED "web_page;newer_web_page")
+set(engines chromium firefox webkit)
+page_test(drill_offline 300 ENGINES ${engines})
+page_test(qt_russian 120 ENGINES ${engines})
+page_test(bad_input 120 ENGINES ${engines})
+page_test(credits_link 120 ENGINES ${engines})
+page_test(newer_version 300 ENGINES ${engines} NEWER
+    ARGUMENTS ${PROJECT_VERSION} ${newer_dir}/page ${PROJECT_VERSION}.1)
+# What the other engines have not: an install prompt for a page, a way to turn WebAssembly off,
+# and the emulation of a phone's touch screen; the screen readers' view is read from Chromium's
+# accessibility tree.
+page_test(installable 120 ENGINES chromium)
+page_test(small_screens 300 ENGINES chromium)
+page_test(without_webassembly 120 ENGINES chromium)
+page_test(screen_reader 120 ENGINES chromium)

@@ -7,7 +7,7 @@ import re
 import sys
 import time
 
-from devtools import DevToolsError, find_nodes, node_name, node_role
+from devtools import find_nodes, node_name, node_role
 
 SIGNS = {"плюс": lambda a, b: a + b, "минус": lambda a, b: a - b,
          "умножить на": lambda a, b: a * b, "разделить на": lambda a, b: a // b}
@@ -39,10 +39,8 @@ class Pupil:
         deadline = time.monotonic() + timeout
         while not find_nodes(self.page.accessibility_tree(), name="Начать", role="button"):
             if time.monotonic() > deadline:
-                raise DevToolsError(
-                    f"the window did not show «Начать» within {timeout} s; the page's console:\n"
-                    + "\n".join(self.page.browser.console[-30:])
-                )
+                check(False, f"the window did not show «Начать» within {timeout} s; the page's "
+                      "console:\n" + "\n".join(self.page.browser.console[-30:]))
             self.page.browser.pump(0.2)
 
     def field(self):

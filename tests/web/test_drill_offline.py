@@ -3,15 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A whole drill on the page served from 127.0.0.1, by mouse and keys; then, with the server
 gone, the page opens again from what its service worker kept, and drills again.
-Usage: test_drill_offline.py PAGE_FOLDER"""
+Usage: test_drill_offline.py ENGINE PAGE_FOLDER"""
 
 import sys
 
-from devtools import Browser
+from browsers import open_browser
 from pupil import Pupil, check
 from serve import Server
 
-with Server(sys.argv[1]) as server, Browser() as browser:
+with Server(sys.argv[2]) as server, open_browser(sys.argv[1]) as browser:
     page = browser.new_page()
     page.open(server.url)
     pupil = Pupil(page)

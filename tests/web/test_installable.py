@@ -2,16 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser finds nothing that keeps the page from being installed as an app.
-Usage: test_installable.py PAGE_FOLDER"""
+Usage: test_installable.py ENGINE PAGE_FOLDER"""
 
 import json
 import sys
 
-from devtools import Browser
+from browsers import open_browser
 from pupil import Pupil, check
 from serve import Server
 
-with Server(sys.argv[1]) as server, Browser() as browser:
+with Server(sys.argv[2]) as server, open_browser(sys.argv[1]) as browser:
     page = browser.new_page()
     page.open(server.url)
     Pupil(page).wait_for_window()

@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A newer build put where the old one was replaces the one the browser kept: by the second
 visit the credits name the newer version.
-Usage: test_newer_version.py PAGE_FOLDER VERSION NEWER_PAGE_FOLDER NEWER_VERSION"""
+Usage: test_newer_version.py ENGINE PAGE_FOLDER VERSION NEWER_PAGE_FOLDER NEWER_VERSION"""
 
 import re
 import sys
 import time
 
-from devtools import Browser
+from browsers import open_browser
 from pupil import Pupil, check
 from serve import Server
 
-folder, version, newer_folder, newer_version = sys.argv[1:5]
+engine, folder, version, newer_folder, newer_version = sys.argv[1:6]
 
 
 def credits_name(pupil, version):
@@ -28,7 +28,7 @@ def credits_name(pupil, version):
     return True
 
 
-with Browser() as browser:
+with open_browser(engine) as browser:
     page = browser.new_page()
     pupil = Pupil(page)
     with Server(folder) as server:

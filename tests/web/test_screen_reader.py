@@ -4,15 +4,16 @@
 """What a screen reader finds on the page from the start, with nothing pressed first: the
 buttons by their captions, the answer field by the example in words and the counts, and no
 English button in front of it all.
-Usage: test_screen_reader.py PAGE_FOLDER"""
+Usage: test_screen_reader.py ENGINE PAGE_FOLDER"""
 
 import sys
 
-from devtools import Browser, node_name
+from browsers import open_browser
+from devtools import node_name
 from pupil import Pupil, check
 from serve import Server
 
-with Server(sys.argv[1]) as server, Browser() as browser:
+with Server(sys.argv[2]) as server, open_browser(sys.argv[1]) as browser:
     page = browser.new_page()
     page.open(server.url)
     pupil = Pupil(page)

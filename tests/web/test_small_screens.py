@@ -7,7 +7,7 @@ by digits as a phone's keyboard sends them, the keyboard's input asking for digi
 only the field's text; with the keyboard up, the example, the field and «Ответить» stay in view;
 where a mouse has room, the window is as designed. PICTURE_FOLDER, if
 given, gets the page at each screen.
-Usage: test_small_screens.py PAGE_FOLDER [PICTURE_FOLDER]"""
+Usage: test_small_screens.py chromium PAGE_FOLDER [PICTURE_FOLDER]"""
 
 import os
 import sys
@@ -135,8 +135,8 @@ def drill_by_touch(pupil, screen):
     check(pupil.signs == {"умножить на"}, f"the examples were of {pupil.signs}, not the table's")
 
 
-pictures = sys.argv[2] if len(sys.argv) > 2 else None
-with Server(sys.argv[1]) as server, Browser() as browser:
+pictures = sys.argv[3] if len(sys.argv) > 3 else None
+with Server(sys.argv[2]) as server, Browser() as browser:
     page = browser.new_page()
     pupil = Finger(page)
     # One load on a touch screen, turned and resized as a phone and a tablet are.

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """In a browser without WebAssembly the page says so in Russian instead of staying blank.
-V8 without its compilers has no WebAssembly object, as where a school's policy turns them off.
-Usage: test_without_webassembly.py PAGE_FOLDER"""
+V8 without its compilers has no WebAssembly object, as where a school's policy turns them off:
+V8's flag, so in Chromium alone.
+Usage: test_without_webassembly.py chromium PAGE_FOLDER"""
 
 import re
 import sys
@@ -12,7 +13,7 @@ from devtools import Browser
 from pupil import check
 from serve import Server
 
-with Server(sys.argv[1]) as server, Browser(["--js-flags=--jitless"]) as browser:
+with Server(sys.argv[2]) as server, Browser(["--js-flags=--jitless"]) as browser:
     page = browser.new_page()
     page.open(server.url)
     check(page.evaluate("typeof WebAssembly") == "undefined", "this browser has WebAssembly")

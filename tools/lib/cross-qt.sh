@@ -25,14 +25,15 @@ qt_left_out=(
     errormessage wizard
 )
 # How both are configured: with the host Qt's tools; as a unity build, each library's sources
-# compiled in batches of up to 32 files (but QtGui's, which Qt compiles one by one on Windows and
-# the web too); with the host Qt's CMake files, which Debian keeps in its multiarch folder, where
-# Qt does not look for them by itself.
+# compiled in batches of up to 32 files, HarfBuzz's and QtGui's too (qt-unity-build.cmake); with
+# the host Qt's CMake files, which Debian keeps in its multiarch folder, where Qt does not look for
+# them by itself.
 qt_options=(-qt-host-path /usr -release -nomake examples -nomake tests -unity-build)
 for feature in "${qt_left_out[@]}"; do
     qt_options+=("-no-feature-$feature")
 done
-qt_cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+qt_cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DCMAKE_PROJECT_INCLUDE="$PWD/tools/lib/qt-unity-build.cmake")
 
 # The configure line of a build: TARGET_qt_options and TARGET_qt_cmake_options are its own.
 qt_configure_line() {
@@ -78,13 +79,14 @@ fetch_qt_source() {
 }
 
 # qt_key TARGET COMPILER [EXTRA]: the cache's key of a build: the source's version, the
-# compiler's, the configure line, with the paths into the program's tree made relative, and
-# EXTRA, so that a change to any of them builds anew beside the old one.
+# compiler's, the configure line, with the paths into the program's tree made relative, the file
+# it has Qt include, and EXTRA, so that a change to any of them builds anew beside the old one.
 qt_key() {
     local target=$1 compiler=$2 extra=${3:-} source version line
     source=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     version=$(dpkg-query -W -f='${Version}' "$compiler")
-    line=$({ qt_configure_line "$target" | sed "s#$PWD/##g" && echo "$extra"; } \
+    line=$({ qt_configure_line "$target" | sed "s#$PWD/##g" && echo "$extra" \
+        && cat tools/lib/qt-unity-build.cmake; } \
         | sha256sum | cut -c 1-12)
     echo "qtbase-${source}_${target}_${compiler}-${version}_${line}" | tr '~:+' '___'
 }

@@ -31,3 +31,14 @@ page_test(installable 120)
 page_test(without_webassembly 120)
 page_test(newer_version 300 ${PROJECT_VERSION} ${newer_dir}/page ${PROJECT_VERSION}.1)
 set_tests_properties(page_newer_version PROPERTIES FIXTURES_REQUIRED "web_page;newer_web_page")
+# The page from Debian's real servers, set up as docs/web-server.md says.
+set(served_as_documented python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_served_as_documented.py)
+set(brotli_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so)
+tsifryanka_test(NAME page_served_by_nginx LABEL session TIMEOUT 120
+    NEEDS ${needs_browser} program:nginx:nginx file:${brotli_module}:libnginx-mod-http-brotli-static
+    COMMAND ${served_as_documented} nginx ${page_dir} ${PROJECT_SOURCE_DIR}/docs/web-server.md)
+tsifryanka_test(NAME page_served_by_apache LABEL session TIMEOUT 120
+    NEEDS ${needs_browser} program:apache2:apache2
+    COMMAND ${served_as_documented} apache ${page_dir} ${PROJECT_SOURCE_DIR}/docs/web-server.md)
+set_tests_properties(page_served_by_nginx page_served_by_apache PROPERTIES
+    FIXTURES_REQUIRED web_page)

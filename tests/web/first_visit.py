@@ -37,11 +37,14 @@ def first_visit(url, folder):
 def check_each_file_once(paths, folder):
     """PATHS, as fetched from the folder's root, hold each file the worker keeps once, and the
     page itself at most twice: once as it opens, once for the store."""
-    counts = collections.Counter(path.split("?")[0] for path in paths)
+    def page(path):
+        # A server may log the page by either name.
+        return "/" if path == "/index.html" else path
+
+    counts = collections.Counter(page(path.split("?")[0]) for path in paths)
     for file in kept_files(folder):
-        path = "/" if file in ("./", "index.html") else "/" + file
+        path = page("/" + file.removeprefix("./"))
         check(counts[path] >= 1, f"{path} was never fetched: {dict(counts)}")
     for path, count in counts.items():
-        check(count <= (2 if path in ("/", "/index.html") else 1),
-              f"{path} was fetched {count} times: {dict(counts)}")
+        check(count <= (2 if path == "/" else 1), f"{path} was fetched {count} times: {dict(counts)}")
     return counts

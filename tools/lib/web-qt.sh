@@ -18,7 +18,7 @@ web_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n emscripten dp
 
 # Linked statically into the page, with the wasm platform plugin. The wasm plugin draws through
 # its OpenGL backing store, so OpenGL stays. Compiled for size: the program is 9.7 MB instead of
-# 12.9, 4.1 gzipped instead of 5.0.
+# 12.9, 4.1 gzipped instead of 5.0, and in bench/run-web its first frame comes sooner, not later.
 web_qt_options=(-platform wasm-emscripten -static -optimize-size)
 web_qt_cmake_options=()
 

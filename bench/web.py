@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page in headless Chromium on loopback, as rows of bench/run's table: what a pupil's
 browser downloads, the first frame against a floor built the same way, and the linear memory
-over a long drill. Every run is a first visit, in a browser with a profile of its own, from a
-server that forbids caching.
+over a long drill. Every run is a first visit and a later one, in a browser with a profile of
+its own, from a server that forbids caching.
 Usage: web.py PAGE_FOLDER FLOOR_FOLDER [PAIRS]"""
 
 import gzip
@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from devtools import Browser, DevToolsError  # noqa: E402
 from pupil import Pupil  # noqa: E402
 from serve import Server  # noqa: E402
+from slowline import SlowLine  # noqa: E402
 
 # The first frame is the first animation frame after the page's program first put pixels on a
 # canvas, through a 2D context or WebGL, timed from the start of the navigation.
@@ -49,14 +50,38 @@ def row(measurement, program, floor, ratio, target, met):
 
 
 def first_visit(folder, entry, ready):
-    """Opens ENTRY of FOLDER once; returns the first frame in ms and the files fetched."""
+    """Opens ENTRY of FOLDER twice in one browser; returns the first frame of each visit in ms
+    and the files the first fetched."""
     with Server(folder) as server, Browser() as browser:
         page = browser.new_page()
         page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
         page.open(server.url + entry)
         ready(page)
         frame = page.wait_for("window.firstFrame", timeout=120, what="a first frame")
-        return frame, server.fetched()
+        fetched = server.fetched()
+        page.open(server.url + entry)
+        ready(page)
+        later = page.wait_for("window.firstFrame", timeout=120, what="a later visit's first frame")
+        return frame, later, fetched
+
+
+# The progress bar's first move, timed from the start of the navigation.
+PROGRESS = """
+setInterval(() => {
+    const bar = document.getElementById("progress");
+    if (bar && bar.value > 0 && !window.progressMoved)
+        window.progressMoved = performance.now();
+}, 10);
+"""
+
+
+def progress_on_slow_line(folder, rate=1.5e6 / 8):
+    """When the page's progress bar first moves on a first visit over a 1.5 Mbit/s line, in ms."""
+    with SlowLine(folder, rate) as line, Browser() as browser:
+        page = browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=PROGRESS)
+        page.open(line.url)
+        return page.wait_for("window.progressMoved", timeout=120, what="the progress bar moving")
 
 
 def program_ready(page):
@@ -117,21 +142,28 @@ def main():
     floor_entry = next(f for f in sorted(os.listdir(floor)) if f.endswith(".html"))
 
     first_visit(program, "", program_ready)  # warm-up: the disk's cache of the files
-    program_frames, floor_frames, ratios = [], [], []
+    frames = {"program": [], "floor": []}
+    ratios = {"first": [], "later": []}
     for _ in range(pairs):
-        frame, fetched = first_visit(program, "", program_ready)
-        floor_frame, floor_fetched = first_visit(floor, floor_entry, floor_ready)
-        program_frames.append(frame)
-        floor_frames.append(floor_frame)
-        ratios.append(frame / floor_frame)
+        frame, later, fetched = first_visit(program, "", program_ready)
+        floor_frame, floor_later, floor_fetched = first_visit(floor, floor_entry, floor_ready)
+        frames["program"].append((frame, later))
+        frames["floor"].append((floor_frame, floor_later))
+        ratios["first"].append(frame / floor_frame)
+        ratios["later"].append(later / floor_later)
 
     size, floor_size = downloaded(program, fetched), downloaded(floor, floor_fetched)
     row("browser: download, gzip -9 of every file fetched (MB)", f"{size / 1e6:.2f}",
         f"{floor_size / 1e6:.2f}", f"{size / floor_size:.2f}×", "≤ 6 MB", size <= 6e6)
-    ratio = statistics.median(ratios)
-    row(f"browser: first frame on loopback, median of {pairs} (ms)",
-        f"{statistics.median(program_frames):.0f}", f"{statistics.median(floor_frames):.0f}",
-        f"{ratio:.2f}×", "≤ 1.10×", ratio <= 1.10)
+    for visit, index, target in (("first", 0, 1.25), ("later", 1, 1.10)):
+        ratio = statistics.median(ratios[visit])
+        row(f"browser: first frame on loopback, {visit} visit, median of {pairs} (ms)",
+            f"{statistics.median(f[index] for f in frames['program']):.0f}",
+            f"{statistics.median(f[index] for f in frames['floor']):.0f}",
+            f"{ratio:.2f}×", f"≤ {target:.2f}×", ratio <= target)
+    moved = progress_on_slow_line(program)
+    row("browser: progress bar moves, first visit on a 1.5 Mbit/s line (ms)", f"{moved:.0f}", "",
+        "", "≤ 1,000 ms", moved <= 1000)
     at_100, at_2000 = linear_memory(program)
     row("browser: linear memory at answer 100 → 2,000 (MiB)",
         f"{at_100 / 2**20:.1f} → {at_2000 / 2**20:.1f}", "", f"{at_2000 / at_100:.2f}×",

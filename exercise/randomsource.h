@@ -14,6 +14,5 @@ public:
     virtual int RandomBelow(int n) = 0;
 };
 
-// The program's source: a standard pseudo-random engine whose seed is taken from the low
-// 32 bits of a steady nanosecond clock at every reseed.
+// The program's source: a clock-seeded engine (clockseededrandom.h) on the steady clock.
 RandomSource& ProgramRandom();

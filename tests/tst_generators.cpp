@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Цифрянка developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exercise/clockseededrandom.h"
 #include "exercise/modes.h"
 #include "tests/support/scriptedrandom.h"
 #include "tests/support/shownexample.h"
@@ -33,6 +34,7 @@ private slots:
     void realSourceKeepsEachModesRule();
     void mixedModesSplitEvenly_data();
     void mixedModesSplitEvenly();
+    void stillClockLeavesPairApartFromSign();
 };
 
 void TestGenerators::scriptedDraws_data()
@@ -264,6 +266,51 @@ void TestGenerators::mixedModesSplitEvenly()
     const double allowed = 5.5 * std::sqrt(sampleSize * 0.25);
     QVERIFY2(std::abs(count - sampleSize / 2) <= allowed,
         qPrintable(QStringLiteral("%1 of %2").arg(count).arg(sampleSize)));
+}
+
+namespace {
+
+std::int64_t StillClock() { return 0; }
+
+// Pearson's statistic of counts against equal expectations.
+double ChiSquare(const QList<int>& counts)
+{
+    double total = 0;
+    for (int count : counts)
+        total += count;
+    const double expected = total / double(counts.size());
+    double statistic = 0;
+    for (int count : counts)
+        statistic += (count - expected) * (count - expected) / expected;
+    return statistic;
+}
+
+QString Counts(const QList<int>& counts)
+{
+    QStringList texts;
+    for (int count : counts)
+        texts << QString::number(count);
+    return texts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// A browser's clock may read the same time at both reseeds of one example; were the sign and
+// the pair then drawn from one seed, the sign would decide the pair.
+void TestGenerators::stillClockLeavesPairApartFromSign()
+{
+    ClockSeededRandom random(StillClock);
+    QList<int> factors(11);
+    QList<int> quotients(11);
+    for (int i = 0; i < 22'000; ++i) {
+        const TExercise exercise = *GenerateExercise(8, random);
+        (exercise.Sign == ":" ? quotients : factors)[exercise.FirstOperand] += 1;
+    }
+    // Ten degrees of freedom: a fair source exceeds 48.5 in either count once in two million
+    // runs, so fails this test once in a million.
+    for (const QList<int>& counts : { factors, quotients })
+        QVERIFY2(ChiSquare(counts) <= 48.5,
+            qPrintable(QStringLiteral("χ² %1 for %2").arg(ChiSquare(counts)).arg(Counts(counts))));
 }
 
 QTEST_APPLESS_MAIN(TestGenerators)

@@ -48,8 +48,20 @@ page_test(newer_version 300 ENGINES ${engines} NEWER
     ARGUMENTS ${PROJECT_VERSION} ${newer_dir}/page ${PROJECT_VERSION}.1)
 # What the other engines have not: an install prompt for a page, a way to turn WebAssembly off,
 # and the emulation of a phone's touch screen; the screen readers' view is read from Chromium's
-# accessibility tree.
+# accessibility tree, and what the page fetches from Chromium's visit.
 page_test(installable 120 ENGINES chromium)
+page_test(each_file_once 120 ENGINES chromium)
 page_test(small_screens 300 ENGINES chromium)
 page_test(without_webassembly 120 ENGINES chromium)
 page_test(screen_reader 120 ENGINES chromium)
+# The page from Debian's real servers, set up as docs/web-server.md says.
+set(served_as_documented python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_served_as_documented.py)
+set(brotli_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so)
+tsifryanka_test(NAME page_served_by_nginx LABEL session TIMEOUT 120
+    NEEDS ${needs_chromium} program:nginx:nginx file:${brotli_module}:libnginx-mod-http-brotli-static
+    COMMAND ${served_as_documented} nginx ${page_dir} ${PROJECT_SOURCE_DIR}/docs/web-server.md)
+tsifryanka_test(NAME page_served_by_apache LABEL session TIMEOUT 120
+    NEEDS ${needs_chromium} program:apache2:apache2
+    COMMAND ${served_as_documented} apache ${page_dir} ${PROJECT_SOURCE_DIR}/docs/web-server.md)
+set_tests_properties(page_served_by_nginx page_served_by_apache PROPERTIES
+    FIXTURES_REQUIRED web_page)

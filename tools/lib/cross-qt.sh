@@ -25,9 +25,9 @@ qt_left_out=(
     errormessage wizard
 )
 # How both are configured: with the host Qt's tools; as a unity build, each library's sources
-# compiled in batches of up to 32 files, HarfBuzz's and QtGui's too (qt-unity-build.cmake); with
-# the host Qt's CMake files, which Debian keeps in its multiarch folder, where Qt does not look for
-# them by itself.
+# compiled in batches of up to 32 files, QtGui's too (qt-unity-build.cmake); with the host Qt's
+# CMake files, which Debian keeps in its multiarch folder, where Qt does not look for them by
+# itself.
 qt_options=(-qt-host-path /usr -release -nomake examples -nomake tests -unity-build)
 for feature in "${qt_left_out[@]}"; do
     qt_options+=("-no-feature-$feature")

@@ -20,9 +20,11 @@ bool TabStop(const QWidget& widget, const QWidget& page)
         && !(item && item->autoExclusive() && item->isCheckable() && !item->isChecked());
 }
 
-void FocusFirstControl(QWidget& page)
+// Tab goes from the tab row into the page, in the order the focus chain has: the page's own
+// place in that chain says nothing of where its controls are.
+void FocusFirstControl(QWidget& tabs, QWidget& page)
 {
-    for (QWidget* widget = page.nextInFocusChain(); widget != &page;
+    for (QWidget* widget = tabs.nextInFocusChain(); widget != &tabs;
          widget = widget->nextInFocusChain())
         if (TabStop(*widget, page))
             return widget->setFocus(Qt::TabFocusReason);
@@ -47,7 +49,7 @@ public:
         connect(&pages, &QTabWidget::currentChanged, this, [this, &pages] {
             tabs.setFocusPolicy(tabsFocus);
             if (!controlHadFocus && pages.isActiveWindow())
-                FocusFirstControl(*pages.currentWidget());
+                FocusFirstControl(tabs, *pages.currentWidget());
             controlHadFocus = true;
         });
     }

@@ -20,15 +20,23 @@ void ForEachScreen(const std::function<void(const val& shadow)>& visit)
     }
 }
 
+// Qt gives the tabs of a tab row the row's own id, so a tab is told apart by its title.
 val MirrorOf(QAccessibleInterface* control)
 {
     val found = val::null();
     if (!control || !control->isValid())
         return found;
     const std::string id = QAccessibleBridgeUtils::accessibleId(control).toStdString();
+    const bool tab = control->role() == QAccessible::PageTab;
+    const std::string title = control->text(QAccessible::Name).toStdString();
     ForEachScreen([&](const val& shadow) {
-        if (found.isNull())
-            found = shadow.call<val>("getElementById", id);
+        const val elements = shadow.call<val>("querySelectorAll", std::string("[id]"));
+        for (int i = 0; i < elements["length"].as<int>() && found.isNull(); ++i) {
+            const val element = elements[i];
+            if (element["id"].as<std::string>() == id
+                && (!tab || element["title"].as<std::string>() == title))
+                found = element;
+        }
     });
     return found;
 }

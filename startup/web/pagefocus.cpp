@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QTimer>
 #include <string>
 
 namespace {
@@ -31,11 +32,16 @@ void SetHidden(const val& element, bool hidden)
     Set(element, "tabindex", QStringLiteral("-1"));
 }
 
-void NameTypingInputAs(QAccessibleInterface* field)
+// Named and described as the field, and holding its text: Qt empties the field after an answer
+// but never its own input, where a screen reader would read every answer given so far.
+void StandForField(QAccessibleInterface* field)
 {
-    const val input = TypingInput();
+    val input = TypingInput();
     Set(input, "aria-label", field->text(QAccessible::Name));
     Set(input, "aria-description", field->text(QAccessible::Description));
+    const std::string text = field->text(QAccessible::Value).toStdString();
+    if (!input.isNull() && input["value"].as<std::string>() != text)
+        input.set("value", text);
 }
 
 // The field's own element, hidden while the typing input stands for it, so that a screen
@@ -57,7 +63,7 @@ void FocusInPage(QAccessibleInterface* control)
     SetHidden(TypingInput(), !field);
     SetHidden(FieldsMirror(), false);
     if (field) {
-        NameTypingInputAs(control);
+        StandForField(control);
         FieldsMirror() = MirrorOf(control);
         SetHidden(FieldsMirror(), true);
         return;
@@ -100,7 +106,18 @@ void FollowInPage(QAccessibleEvent* event)
     case QAccessible::NameChanged:
     case QAccessible::DescriptionChanged:
         if (IsField(control) && control->state().focused)
-            NameTypingInputAs(control);
+            StandForField(control);
+        return;
+    // The field's text is read once the change is through: these come while it is under way.
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        if (IsField(control))
+            QTimer::singleShot(0, control->object(), [field = control->object()] {
+                QAccessibleInterface* now = QAccessible::queryAccessibleInterface(field);
+                if (IsField(now) && now->state().focused)
+                    StandForField(now);
+            });
         return;
     case QAccessible::Announcement:
         LiveRegion().set("textContent",

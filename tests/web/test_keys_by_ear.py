@@ -70,8 +70,10 @@ EXAMPLE = re.compile(r"(\d+) (плюс|минус|умножить на|разд
 
 def field_with(total):
     def test(node):
+        # Empty, too: the answer given is not read back with the next example.
         return (node_role(node) == "textbox" and EXAMPLE.fullmatch(" ".join(node_name(node).split()))
-                and f"всего примеров {total}" in value(node, "description"))
+                and f"всего примеров {total}" in value(node, "description")
+                and not value(node, "value"))
     return test
 
 

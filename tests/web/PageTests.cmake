@@ -26,6 +26,13 @@ endfunction()
 page_test(drill_offline 300)
 page_test(screen_reader 120)
 page_test(keys_by_ear 180)
+# By ear: Orca, and Chromium's window on an X display, the keys going in through the X server.
+tsifryanka_test(NAME page_orca_drill LABEL session TIMEOUT 300
+    NEEDS ${needs_browser} ${needs_xvfb} ${needs_openbox} ${needs_orca} program:xdotool:xdotool
+    program:xprop:x11-utils
+    COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_orca_drill.py ${page_dir}
+    ${CMAKE_BINARY_DIR}/orca-in-the-page.txt)
+set_tests_properties(page_orca_drill PROPERTIES FIXTURES_REQUIRED web_page)
 page_test(qt_russian 120)
 page_test(installable 120)
 page_test(without_webassembly 120)

@@ -64,6 +64,9 @@ void PressEnableButtons()
     });
     NameAllInPage(QAccessible::queryAccessibleInterface(qApp));
     QAccessible::installUpdateHandler(UpdateAndName);
+    // Qt's web platform never says a screen reader listens, and the controls keep back what
+    // they tell only one that does: among it, the tab row's focus moving from tab to tab.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     FollowFocusInPage();
 }
 

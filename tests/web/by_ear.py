@@ -36,6 +36,23 @@ def wait_for(what, ready, timeout):
         time.sleep(0.05)
 
 
+def another_orca_runs(but=None):
+    """Whether an Orca of this user, other than BUT, runs anywhere on the machine, zombies
+    aside."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == but:
+            continue
+        try:
+            with open(f"/proc/{entry}/status") as status:
+                fields = dict(line.split(":", 1) for line in status if ":" in line)
+        except OSError:
+            continue
+        if (fields.get("Name", "").strip() == "orca" and not fields.get("State", "").strip()
+                .startswith("Z") and fields.get("Uid", "").split()[0] == str(os.getuid())):
+            return True
+    return False
+
+
 class Desktop:
     def __init__(self):
         missing = [f"{p} ({package})" for p, package in PACKAGES.items() if not shutil.which(p)]
@@ -102,10 +119,24 @@ class Desktop:
         tty.setraw(log_end)
         self.log_end = log_end
         threading.Thread(target=self._listen, daemon=True).start()
-        self.orca = self._spawn(["orca", "--user-prefs", self.home, "--debug-file",
-                                 os.ttyname(log_end)],
-                                "orca", env={**self.env, "SPEECHD_ADDRESS": f"unix_socket:{socket}"})
-        wait_for("Orca did not greet", lambda: self.said(), 60)
+        # Orca refuses to start while another Orca of the same user runs anywhere on the
+        # machine, as that of a test beside this one may: so this one waits its turn, and
+        # tries again when another got in first.
+        deadline = time.monotonic() + 180
+        while True:
+            while another_orca_runs() and time.monotonic() < deadline:
+                time.sleep(0.2)
+            orca = self._spawn(["orca", "--user-prefs", self.home, "--debug-file",
+                                os.ttyname(log_end)], "orca",
+                               env={**self.env, "SPEECHD_ADDRESS": f"unix_socket:{socket}"})
+            try:
+                wait_for("Orca did not greet", lambda: self.said(), 60)
+                return
+            except SessionError:
+                if time.monotonic() >= deadline or not another_orca_runs(orca.pid):
+                    raise
+            orca.terminate()
+            orca.wait(timeout=10)
 
     def _listen(self):
         pending, words = b"", None

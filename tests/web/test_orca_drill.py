@@ -4,7 +4,8 @@
 """A pupil who cannot see the screen drills on the page in Chromium with the keyboard alone,
 listening to the screen reader Orca: what Orca says is all the pupil knows of the controls,
 the examples and the counts. Tab reaches «Начать» with its mode, the field, «Ответить» and
-«Закончить»; each answer is followed by the new example and the count; the finish by the tally.
+«Закончить»; each answer is followed by the new example and the count, the finish by the tally;
+and the pages are turned on the tab row, the credits heard on theirs.
 Usage: test_orca_drill.py PAGE_FOLDER [TRANSCRIPT_FILE]"""
 
 import os
@@ -89,4 +90,10 @@ with Desktop() as desktop:
                   f"no count after answer {answers}\n{pupil.transcript()}")
         step("Tab", ["Tab"], "Закончить")
         step("Space", ["space"], "всего примеров 3")
+        # The browser keeps Ctrl+Tab for its own tabs, so the pupil turns the pages on the tab
+        # row with the arrow keys, and Tab leads into the page turned to.
+        step("Tab", ["Tab"], "Главная")
+        step("Right", ["Right"], "Настройки")
+        step("Right", ["Right"], "О программе")
+        step("Tab", ["Tab"], "Программу написал ученик")
 print("PASS:\n  " + "\n  ".join(steps))

@@ -29,6 +29,8 @@ private slots:
     void settingTheFieldToItsOwnTextChangesNothing();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
+    void pageTurnedToWithNoControlFocusedFocusesItsFirst_data();
+    void pageTurnedToWithNoControlFocusedFocusesItsFirst();
 };
 
 void TestKeyboard::tabKeyGoesThroughTheControlsInOrder()
@@ -50,7 +52,15 @@ void TestKeyboard::tabKeyGoesThroughTheControlsInOrder()
 
 namespace {
 
-enum class Route { CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp, ArrowOnTabs, WheelOnTabs };
+enum class Route {
+    CtrlTab,
+    CtrlShiftTab,
+    CtrlPageDown,
+    CtrlPageUp,
+    ArrowOnTabs,
+    WheelOnTabs,
+    ClickOnCredits
+};
 
 void Take(FormDriver& pupil, Route route)
 {
@@ -68,6 +78,8 @@ void Take(FormDriver& pupil, Route route)
         return pupil.press(Qt::Key_Right);
     case Route::WheelOnTabs:
         return pupil.wheelOverTabs(1);
+    case Route::ClickOnCredits:
+        return pupil.showPage(2);
     }
 }
 
@@ -216,6 +228,71 @@ void TestKeyboard::returnPressesTheFocusedButton()
     QCOMPARE(pupil->button("Button2")->isEnabled(), !running);
     QCOMPARE(pupil->edit()->text(), running ? "" : "ОТВЕТ");
     QTEST(pupil->caption("Label3"), "total");
+}
+
+namespace {
+
+// Where the focus is left when a drill is over, and the pupil turns the page from there.
+enum class Left { Nowhere, OnThePage };
+
+} // namespace
+
+void TestKeyboard::pageTurnedToWithNoControlFocusedFocusesItsFirst_data()
+{
+    QTest::addColumn<int>("finishKey");
+    QTest::addColumn<Left>("left");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("focused");
+    const int click = 0;
+    const QList<std::pair<const char*, int>> finishes { { "Space", Qt::Key_Space },
+        { "Return", Qt::Key_Return }, { "click", click } };
+    for (const auto& [finish, key] : finishes) {
+        const auto row = [&](const char* way) -> QTestData& {
+            return QTest::addRow("finish by %s, %s", finish, way) << key;
+        };
+        // Ctrl+Tab and Ctrl+Shift+Tab reach the tab widget only from a widget inside it.
+        row("Ctrl+Tab to the modes") << Left::OnThePage << 0 << Route::CtrlTab << "mode";
+        row("Ctrl+Shift+Tab to the credits")
+            << Left::OnThePage << 0 << Route::CtrlShiftTab << "Label2";
+        row("Ctrl+Tab from the credits") << Left::OnThePage << 2 << Route::CtrlTab << "Edit1";
+        row("Ctrl+Shift+Tab from the modes")
+            << Left::OnThePage << 1 << Route::CtrlShiftTab << "Edit1";
+        row("click on the credits' tab") << Left::Nowhere << 0 << Route::ClickOnCredits << "Label2";
+        row("wheel to the modes") << Left::Nowhere << 0 << Route::WheelOnTabs << "mode";
+    }
+}
+
+void TestKeyboard::pageTurnedToWithNoControlFocusedFocusesItsFirst()
+{
+    QFETCH(int, finishKey);
+    QFETCH(Left, left);
+    QFETCH(int, page);
+    QFETCH(Route, route);
+    QFETCH(QString, focused);
+    QVERIFY(QTest::qWaitForWindowActive(&pupil->window()));
+    // The chosen mode is not the first, so that the first item is not taken for it.
+    pupil->chooseMode(3);
+    pupil->start();
+    if (finishKey) {
+        pupil->button("Button3")->setFocus(Qt::TabFocusReason);
+        pupil->press(finishKey);
+    } else {
+        pupil->finish();
+    }
+    QCOMPARE(pupil->button("Button2")->isEnabled(), true);
+    pupil->showPage(page);
+    if (left == Left::Nowhere)
+        QApplication::focusWidget()->clearFocus();
+    else
+        pupil->pages()->widget(page)->setFocus();
+
+    Take(*pupil, route);
+    QVERIFY(QApplication::focusWidget());
+    if (focused == "mode")
+        QCOMPARE(QApplication::focusWidget(), pupil->modeItems().at(3));
+    else
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 QTEST_MAIN(TestKeyboard)

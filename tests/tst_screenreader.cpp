@@ -288,6 +288,38 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     pupil.click(pointer, window, 190, 12);
     QVERIFY2(pupil.heard(credits), "no credits on a click on their tab\n" + pupil.transcript());
 
+    // Every page is heard on every way to it after a finish by Return and by a click too: each
+    // finish leaves the focus on «Закончить», from where the page keys and the tabs lead on.
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Закончить"), Keyboard::Control),
+        pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Return, TotalLine(3)),
+        "no tally on finish by Return\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, credits, Keyboard::Control | Keyboard::Shift),
+        "no credits with Ctrl+Shift+Tab after a finish by Return\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(
+                 XK_Tab, QStringLiteral("таблица умножения"), Keyboard::Control | Keyboard::Shift),
+        pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, credits, Keyboard::Control),
+        "no credits with Ctrl+Tab from the modes\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("Закончить"), Keyboard::Control),
+        pupil.transcript());
+    // «Закончить» spans 568 to 713 pixels of the page's width and 48 to 89 of its height, below
+    // the tab row, whose height depends on the face: the lower half of the button is aimed at.
+    pupil.click(pointer, window, 640, 89);
+    QVERIFY2(pupil.heard(TotalLine(3)), "no tally on finish by a click\n" + pupil.transcript());
+    QVERIFY2(pupil.pressAndHear(XK_Tab, QStringLiteral("таблица умножения"), Keyboard::Control),
+        "no mode with Ctrl+Tab after a finish by a click\n" + pupil.transcript());
+    // The tabs «Главная» and «Настройки» lie before the credits' one, from 0 to 144 pixels.
+    pupil.click(pointer, window, 30, 12);
+    QVERIFY2(pupil.heard(QStringLiteral("Закончить")),
+        "nothing of the drill page on a click on its tab\n" + pupil.transcript());
+    pupil.click(pointer, window, 105, 12);
+    QVERIFY2(pupil.heard(QStringLiteral("таблица умножения")),
+        "no mode on a click on its tab\n" + pupil.transcript());
+    pupil.click(pointer, window, 190, 12);
+    QVERIFY2(pupil.heard(credits),
+        "no credits on a click on their tab from the modes\n" + pupil.transcript());
+
     pupil.press(XK_F4, Keyboard::Alt);
     const auto exit = program.process().waitForExit(20s);
     QVERIFY2(exit, "the program did not end on Alt+F4");

@@ -10,4 +10,8 @@ class QTabWidget;
 // tab row on its way to the new page's control. A screen reader can take that stop for the
 // end of the move and stay silent about the control, the credits among them. So the tab row
 // takes no focus while a page goes; the focus passes straight from page to page.
+//
+// A page turned to while no control holds the focus, as after a click on a tab, which takes
+// none, leaves a screen reader nothing to say of the page. So the focus goes to the page's
+// first control, where Tab would bring it: the field, the chosen mode or the credits.
 void TurnPagesWithoutStoppingOnTheTabs(QTabWidget& pages);

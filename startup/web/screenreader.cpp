@@ -3,10 +3,12 @@
 
 #include "startup/web/screenreader.h"
 
+#include "startup/web/pageelements.h"
+#include "startup/web/pagefocus.h"
+
 #include <QAccessible>
 #include <QTimer>
 #include <emscripten/val.h>
-#include <private/qaccessiblebridgeutils_p.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -15,19 +17,6 @@
 namespace {
 
 using emscripten::val;
-
-// Each screen's element holds its windows, and the elements Qt mirrors their controls into,
-// behind a shadow root, as Qt 6.8 lays them out.
-template <typename Visit> void ForEachScreen(Visit visit)
-{
-    const val screens = val::module_property("qtContainerElements");
-    for (int screen = 0; screen < screens["length"].as<int>(); ++screen) {
-        const val shadow = screens[screen].call<val>(
-            "querySelector", std::string("#qt-shadow-container"))["shadowRoot"];
-        if (!shadow.isNull() && !shadow.isUndefined())
-            visit(shadow);
-    }
-}
 
 // Qt mirrors a field and a label into a text input and a read-only text area and writes their
 // names where the browser does not take them for names: the answer field would go unnamed and
@@ -39,13 +28,10 @@ void NameInPage(QAccessibleInterface* control)
     const QAccessible::Role role = control->role();
     if (role != QAccessible::EditableText && role != QAccessible::StaticText)
         return;
-    const std::string id = QAccessibleBridgeUtils::accessibleId(control).toStdString();
-    const std::string name = control->text(QAccessible::Name).toStdString();
-    ForEachScreen([&](const val& shadow) {
-        const val element = shadow.call<val>("getElementById", id);
-        if (!element.isNull())
-            element.call<void>("setAttribute", std::string("aria-label"), name);
-    });
+    const val element = MirrorOf(control);
+    if (!element.isNull())
+        element.call<void>("setAttribute", std::string("aria-label"),
+            control->text(QAccessible::Name).toStdString());
 }
 
 void NameAllInPage(QAccessibleInterface* control)
@@ -55,12 +41,14 @@ void NameAllInPage(QAccessibleInterface* control)
         NameAllInPage(control->child(child));
 }
 
-// Qt's own handling first, which makes and updates the control's element; then its name.
+// Qt's own handling first, which makes and updates the control's element; then its name and
+// the browser's focus.
 void UpdateAndName(QAccessibleEvent* event)
 {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->notifyAccessibilityUpdate(
         event);
     NameInPage(event->accessibleInterface());
+    FollowInPage(event);
 }
 
 // Qt's web platform mirrors the controls into the page only once a hidden button in each
@@ -76,6 +64,10 @@ void PressEnableButtons()
     });
     NameAllInPage(QAccessible::queryAccessibleInterface(qApp));
     QAccessible::installUpdateHandler(UpdateAndName);
+    // Qt's web platform never says a screen reader listens, and the controls keep back what
+    // they tell only one that does: among it, the tab row's focus moving from tab to tab.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    FollowFocusInPage();
 }
 
 } // namespace

@@ -54,6 +54,14 @@ page_test(each_file_once 120 ENGINES chromium)
 page_test(small_screens 300 ENGINES chromium)
 page_test(without_webassembly 120 ENGINES chromium)
 page_test(screen_reader 120 ENGINES chromium)
+page_test(keys_by_ear 180 ENGINES chromium)
+# By ear: Orca, and Chromium's window on an X display, the keys going in through the X server.
+tsifryanka_test(NAME page_orca_drill LABEL session TIMEOUT 300
+    NEEDS ${needs_chromium} ${needs_xvfb} ${needs_openbox} ${needs_orca} program:xdotool:xdotool
+    program:xprop:x11-utils
+    COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_orca_drill.py ${page_dir}
+    ${CMAKE_BINARY_DIR}/orca-in-the-page.txt)
+set_tests_properties(page_orca_drill PROPERTIES FIXTURES_REQUIRED web_page)
 # The page from Debian's real servers, set up as docs/web-server.md says.
 set(served_as_documented python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_served_as_documented.py)
 set(brotli_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so)

@@ -28,10 +28,11 @@ def chromium_program():
 
 
 class Browser:
-    """One headless Chromium with a profile of its own, which keeps service workers and their
-    caches for as long as the browser runs. Ended by its PID."""
+    """One Chromium, headless unless its window is to show on the display, with a profile of
+    its own, which keeps service workers and their caches for as long as the browser runs.
+    Ended by its PID."""
 
-    def __init__(self, extra_flags=(), window_size=(1280, 900)):
+    def __init__(self, extra_flags=(), window_size=(1280, 900), headless=True):
         self.profile = tempfile.mkdtemp(prefix="tsifryanka-chromium.")
         commands_read, self._commands = os.pipe()
         self._answers, answers_write = os.pipe()
@@ -45,7 +46,7 @@ class Browser:
             os.dup2(high_write, 4)
 
         flags = [
-            "--headless=new",
+            *(["--headless=new"] if headless else ["--ozone-platform=x11"]),
             "--remote-debugging-pipe",
             f"--user-data-dir={self.profile}",
             f"--window-size={window_size[0]},{window_size[1]}",
@@ -62,7 +63,9 @@ class Browser:
         ]
         self.log = open(os.path.join(self.profile, "chromium.log"), "wb")
         self.process = subprocess.Popen(
-            [chromium_program(), *flags, "about:blank"],
+            # An app's window (--app=URL) is the browser's one window.
+            [chromium_program(), *flags,
+             *([] if any(f.startswith("--app=") for f in flags) else ["about:blank"])],
             stdin=subprocess.DEVNULL,
             stdout=self.log,
             stderr=self.log,
@@ -160,6 +163,19 @@ class Browser:
         taken = [e["params"] for e in self._events if e.get("method") == method]
         self._events = [e for e in self._events if e.get("method") != method]
         return taken
+
+    def page_at(self, url, timeout=60):
+        """The page the browser opened at URL itself, as an app's window, once it is there."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for target in self.send("Target.getTargets")["targetInfos"]:
+                if target["type"] == "page" and target["url"].startswith(url):
+                    session = self.send("Target.attachToTarget", targetId=target["targetId"],
+                                        flatten=True)["sessionId"]
+                    return Page(self, target["targetId"], session)
+            if time.monotonic() > deadline:
+                raise DevToolsError(f"the browser opened no page at {url} within {timeout} s")
+            self.pump(0.1)
 
     def new_page(self):
         target = self.send("Target.createTarget", url="about:blank")["targetId"]

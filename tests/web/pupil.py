@@ -84,8 +84,12 @@ class Pupil:
         self.page.click_node(self.control(name, "button"))
 
     def answer(self, text):
-        """Types the answer in the field and gives it with «Ответить»."""
-        self.page.click_node(self.field())
+        """Types the answer in the field and gives it with «Ответить»; the field keeps the
+        focus after an answer, so it is clicked only when it has not."""
+        field = self.field()
+        if not any(p["name"] == "focused" and p["value"].get("value")
+                   for p in field.get("properties", [])):
+            self.page.click_node(field)
         self.page.type(text)
         self.press("Ответить")
 

@@ -5,8 +5,12 @@
 # The installer as a teacher meets it, in a fresh wine prefix: on Windows 7 it refuses, in
 # Russian; on Windows 10 it goes over an older version page by page, each page titled without a
 # trailing blank, leaving one entry among the installed apps and none of the older files; the
-# program starts from its finish page; then silently for all users, for one, and without the
-# desktop shortcut, each uninstalled silently with nothing left. With TSIFRYANKA_SHOTS=FOLDER,
+# program starts from its finish page. Before that, with the older version's program running,
+# the silent install and the silent removal each end with exit code 2 and change nothing, and
+# the shown removal asks to close it first. Then silently for all users, for one over it, for
+# all over that, into a folder of /D=, and without the desktop shortcut, each replacing the one
+# before and leaving one entry, and each uninstalled silently with nothing left, the removal
+# that waits (_?=) with its exit code. With TSIFRYANKA_SHOTS=FOLDER,
 # a picture of each page goes there. The installer's stub is a 32-bit program: wine32 comes
 # from i386 multiarch, which changes the machine it is installed on, so this runs in a
 # throwaway Debian (tools/test-in-chroot).
@@ -47,6 +51,17 @@ fail() {
 }
 # The installed apps' entry in a registry file, as wine writes it.
 entry_in() { grep -A 20 -F "$key" "$1" | sed '1,/^$/!d'; }
+# How many entries the installed apps list, for all users and for this one.
+entries() { grep -cF "$key" "$machine" "$user" | awk -F: '{ n += $2 } END { print n }'; }
+# The names and contents of the files in a folder, as one hash.
+contents() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 md5sum | md5sum); }
+# expect_status STATUS COMMAND...: runs COMMAND, which must end with exit code STATUS.
+expect_status() {
+    local expected=$1 status=0
+    shift
+    "$@" </dev/null || status=$?
+    [ "$status" -eq "$expected" ] || fail "«$*» ended with exit code $status, not $expected"
+}
 
 # The screen, as a hash, once it has stopped changing: a page drawn whole.
 settled_screen() {
@@ -115,6 +130,33 @@ wineserver --wait
 [ -f "$folder/retired.txt" ] || fail "the older version's own file is not there"
 entry_in "$machine" | grep -qF '"DisplayVersion"="0.9.0"' || fail "no older version installed"
 
+echo "== with the older version's program running, neither the install nor the removal goes on"
+older_files=$(contents "$folder")
+wine "$folder/tsifryanka.exe" &
+running=$!
+program=$(window_titled '^Цифрянка$')
+expect_status 2 wine "$installer" /S
+# The removal that waits for its end: the uninstaller run in place, the folder unquoted after
+# _?=, as the command line Windows passes it.
+expect_status 2 wine "$folder/Uninstall.exe" /AllUsers /S '_?=C:\Program' 'Files\Цифрянка'
+[ "$(contents "$folder")" = "$older_files" ] || fail "the older version's files changed"
+wine "$folder/Uninstall.exe" /AllUsers '_?=C:\Program' 'Files\Цифрянка' </dev/null &
+removing=$!
+# The question comes before any page: cancelling it ends the uninstaller, with nothing changed.
+question=$(window_titled '^Удаление Цифрянка')
+settled_screen >/dev/null
+shot 0-program-running
+xdotool windowfocus --sync "$question" key Escape
+status=0
+wait "$removing" || status=$?
+[ "$status" -eq 2 ] || fail "the cancelled uninstaller ended with exit code $status, not 2"
+[ "$(contents "$folder")" = "$older_files" ] || fail "the older version's files changed"
+xdotool windowfocus --sync "$program" key alt+F4
+wait "$running"
+wineserver --wait
+entry_in "$machine" | grep -qF '"DisplayVersion"="0.9.0"' || fail "the older version's entry changed"
+echo "exit code 2 from both, the question shown, nothing changed"
+
 echo "== over it, page by page, as the teacher clicks on"
 wine "$installer" </dev/null &
 installing=$!
@@ -152,8 +194,7 @@ wineserver --wait
 
 [ ! -e "$folder/retired.txt" ] || fail "the older version's file is left"
 [ -f "$public_desktop" ] || fail "no shortcut on all users' desktop"
-[ "$(grep -cF "$key" "$machine" "$user" | awk -F: '{ n += $2 } END { print n }')" -eq 1 ] \
-    || fail "not one entry among the installed apps"
+[ "$(entries)" -eq 1 ] || fail "not one entry among the installed apps"
 entry_in "$machine" | grep -qF "\"DisplayVersion\"=\"$version\"" || fail "the entry is not the new version's"
 size=$(entry_in "$machine" | sed -n 's/^"EstimatedSize"=dword:\(.*\)/\1/p')
 [ -n "$size" ] && [ "$((16#$size))" -gt 1000 ] || fail "the entry gives no size: «$size»"
@@ -180,15 +221,33 @@ wine "$folder/Uninstall.exe" /AllUsers /S </dev/null
 wineserver --wait
 [ ! -e "$folder" ] && [ ! -e "$public_desktop" ] || fail "the install for all users is left"
 
-echo "== silently for this user, and without the desktop shortcut"
+echo "== silently for this user over it, then for all users over that"
 wine "$installer" /S /CurrentUser </dev/null
 wineserver --wait
 [ -f "$own_folder/tsifryanka.exe" ] || fail "no program in $own_folder"
 [ -f "$own_desktop" ] || fail "no shortcut on the user's own desktop"
-[ ! -e "$public_desktop" ] || fail "a per-user install put a shortcut on all users' desktop"
-wine "$own_folder/Uninstall.exe" /CurrentUser /S </dev/null
+[ ! -e "$folder" ] && [ ! -e "$public_desktop" ] || fail "the install for all users is left"
+[ "$(entries)" -eq 1 ] && entry_in "$user" >/dev/null || fail "not one entry, this user's"
+wine "$installer" /S </dev/null
 wineserver --wait
 [ ! -e "$own_folder" ] && [ ! -e "$own_desktop" ] || fail "the install for this user is left"
+[ -f "$folder/tsifryanka.exe" ] && [ -f "$public_desktop" ] || fail "/S installed not for all"
+[ "$(entries)" -eq 1 ] && entry_in "$machine" >/dev/null || fail "not one entry, all users'"
+
+echo "== the removal that waits, then into the folder /D= names, and without the desktop shortcut"
+expect_status 0 wine "$folder/Uninstall.exe" /AllUsers /S '_?=C:\Program' 'Files\Цифрянка'
+# Run in place, it cannot remove itself: the rest is gone when it ends.
+[ "$(ls -A "$folder")" = Uninstall.exe ] || fail "left behind: $(ls -A "$folder")"
+wineserver --wait
+! grep -qF "$key" "$machine" "$user" || fail "an entry among the installed apps is left behind"
+rm -r "$folder"
+wine "$installer" /S '/D=C:\Школа\Цифрянка' </dev/null
+wineserver --wait
+given="$drive/Школа/Цифрянка"
+[ -f "$given/tsifryanka.exe" ] && [ ! -e "$folder" ] || fail "/D= did not say where it went"
+wine "$given/Uninstall.exe" /AllUsers /S </dev/null
+wineserver --wait
+[ ! -e "$given" ] || fail "left behind: $(find "$given")"
 wine "$installer" /S /NoDesktopShortcut </dev/null
 wineserver --wait
 [ -f "$folder/tsifryanka.exe" ] || fail "/NoDesktopShortcut installed no program"

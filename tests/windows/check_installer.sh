@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Цифрянка developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_installer.sh INSTALLER OLDER_INSTALLER
-# The installer as a teacher meets it, in a fresh wine prefix: on Windows 7 it refuses, in
+# The installer as an admin checks it: its properties name the program, its version and who
+# makes it, and the programs it installs are the same files as the ZIP's beside it. Then as a
+# teacher meets it, in a fresh wine prefix: on Windows 7 it refuses, in
 # Russian; on Windows 10 it goes over an older version page by page, each page titled without a
 # trailing blank, leaving one entry among the installed apps and none of the older files; the
 # program starts from its finish page. Before that, with the older version's program running,
@@ -22,7 +24,7 @@ older=$(realpath "$2")
 shots=${TSIFRYANKA_SHOTS:-}
 
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-ensure_packages wine wine64 wine32 xvfb xdotool x11-apps netpbm
+ensure_packages wine wine64 wine32 xvfb xdotool x11-apps netpbm icoutils unzip
 
 # Windows' file names are Unicode: wine keeps «Цифрянка» as a file name only in a UTF-8 locale,
 # which a fresh system may not have set.
@@ -102,6 +104,18 @@ window_titled() {
     echo "$found"
 }
 
+echo "== what an admin checks"
+# The version resource's strings, a name on one line and its value on the next.
+properties=$(wrestool --extract --raw --type=16 "$installer" | iconv -f UTF-16LE -t UTF-8 -c \
+    | tr '\0' '\n' | grep -v '^$')
+property() { grep -A 1 "$1\$" <<<"$properties" | tail -n 1; }
+[ "$(property ProductName)" = Цифрянка ] && [ "$(property ProductVersion)" = "$version" ] \
+    && [ "$(property CompanyName)" = "Цифрянка developers" ] \
+    && property LegalCopyright | grep -qF '© 2026 Цифрянка developers' \
+    || fail "the installer's properties: «$(property ProductName)» «$(property ProductVersion)»" \
+        "«$(property CompanyName)» «$(property LegalCopyright)»"
+zip=${installer%.exe}.zip
+
 echo "== on Windows 7, refused"
 winecfg -v win7
 wineserver --wait
@@ -154,7 +168,8 @@ wait "$removing" || status=$?
 xdotool windowfocus --sync "$program" key alt+F4
 wait "$running"
 wineserver --wait
-entry_in "$machine" | grep -qF '"DisplayVersion"="0.9.0"' || fail "the older version's entry changed"
+entry_in "$machine" | grep -qF '"DisplayVersion"="0.9.0"' \
+    || fail "the older version's entry changed"
 echo "exit code 2 from both, the question shown, nothing changed"
 
 echo "== over it, page by page, as the teacher clicks on"
@@ -199,6 +214,10 @@ entry_in "$machine" | grep -qF "\"DisplayVersion\"=\"$version\"" || fail "the en
 size=$(entry_in "$machine" | sed -n 's/^"EstimatedSize"=dword:\(.*\)/\1/p')
 [ -n "$size" ] && [ "$((16#$size))" -gt 1000 ] || fail "the entry gives no size: «$size»"
 check_package_files "$folder"
+unzip -q "$zip" -d "$wine_session/zip"
+(cd "$wine_session/zip/tsifryanka-$version-windows-x64" \
+    && find . \( -name '*.exe' -o -name '*.dll' \) -print0 | xargs -0 -I {} cmp {} "$folder/{}") \
+    || fail "the installed programs are not the ZIP's"
 echo "one entry, $((16#$size)) KB, no file of the older version, a shortcut on all users' desktop"
 
 echo "== uninstalling silently, as the installed apps' entry does"

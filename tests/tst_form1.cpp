@@ -110,7 +110,9 @@ void TestForm1::startsUpAsDesigned()
     QVERIFY(credits->text().contains("текст лицензии — в /usr/share/common-licenses/GPL-3."));
 #elif defined(Q_OS_WIN)
     // The ZIP's and the installer's checks find the file there.
-    QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой."));
+    QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой. "
+                                     "Программа использует Qt по лицензии GNU LGPL версии 3: её "
+                                     "текст и где взять исходный код Qt — в папке licences."));
 #elif defined(Q_OS_WASM)
     // The page's start-up code makes the link live.
     QVERIFY(credits->text().contains(

@@ -116,7 +116,8 @@ void TestForm1::startsUpAsDesigned()
 #elif defined(Q_OS_WASM)
     // The page's start-up code makes the link live.
     QVERIFY(credits->text().contains(
-        "текст лицензии и исходный код — на странице <a href='licenses/'>«Лицензии»</a>."));
+        "тексты лицензий, в том числе библиотеки Qt в ней (GNU LGPL версии 3), и исходный код — "
+        "на странице <a href='licenses/'>«Лицензии»</a>."));
 #else
 #error "The credits name the licence's place on Linux, on Windows and in the browser only"
 #endif

@@ -12,7 +12,9 @@
 # the shown removal asks to close it first. Then silently for all users, for one over it, for
 # all over that, into a folder of /D=, and without the desktop shortcut, each replacing the one
 # before and leaving one entry, and each uninstalled silently with nothing left, the removal
-# that waits (_?=) with its exit code. With TSIFRYANKA_SHOTS=FOLDER,
+# that waits (_?=) with its exit code. Last the MSI beside the installer: msiinfo reads its name and
+# version; silently, msiexec installs it over an older version's MSI, which leaves no file of its
+# own nor its entry, and removes it with nothing left. With TSIFRYANKA_SHOTS=FOLDER,
 # a picture of each page goes there. The installer's stub is a 32-bit program: wine32 comes
 # from i386 multiarch, which changes the machine it is installed on, so this runs in a
 # throwaway Debian (tools/test-in-chroot).
@@ -24,7 +26,8 @@ older=$(realpath "$2")
 shots=${TSIFRYANKA_SHOTS:-}
 
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-ensure_packages wine wine64 wine32 xvfb xdotool x11-apps netpbm icoutils unzip
+ensure_packages wine wine64 wine32 xvfb xdotool x11-apps netpbm icoutils unzip wixl msitools \
+    python3
 
 # Windows' file names are Unicode: wine keeps «Цифрянка» as a file name only in a UTF-8 locale,
 # which a fresh system may not have set.
@@ -276,3 +279,47 @@ wineserver --wait
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
 ! grep -qF "$key" "$machine" "$user" || fail "an entry among the installed apps is left behind"
 echo "nothing is left"
+
+echo "== the MSI, over an older version's, and removed"
+msi=${installer%.exe}.msi
+msi_properties=$(msiinfo export "$msi" Property)
+grep -qx $'ProductName\tЦифрянка\r' <<<"$msi_properties" \
+    && grep -qx $'ProductVersion\t'"$version"$'\r' <<<"$msi_properties" \
+    || fail "msiinfo reads no «Цифрянка» $version in $msi"
+older_msi="$wine_session/older-msi"
+mkdir "$older_msi"
+(cd "$older_msi" && cmake -E tar xf "$zip")
+echo "A file that only the older version installs." \
+    >"$older_msi/tsifryanka-$version-windows-x64/retired.txt"
+python3 tools/windows-msi "$older_msi/tsifryanka-$version-windows-x64" 0.9.0 \
+    "Цифрянка developers" "$drive/older.msi"
+cp "$msi" "$drive/tsifryanka.msi"
+# The installed apps' entries that name the program, for all users, as wine writes «Цифрянка»
+# in its registry; the MSI's are keyed by its product code.
+msi_entry() {
+    NAMED='"DisplayName"="\x426\x438\x444\x440\x44f\x43d\x43a\x430"' \
+        KEY='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\' awk -v RS= \
+        'index($0, ENVIRON["KEY"]) == 1 && index($0, ENVIRON["NAMED"])' "$machine"
+}
+msi_entries() { msi_entry | grep -c '^\[' || true; }
+expect_status 0 wine msiexec /i 'C:\older.msi' /qn
+wineserver --wait
+[ -f "$folder/retired.txt" ] && [ "$(msi_entries)" -eq 1 ] || fail "no older version from its MSI"
+expect_status 0 wine msiexec /i 'C:\tsifryanka.msi' /qn
+wineserver --wait
+[ ! -e "$folder/retired.txt" ] || fail "the older MSI's file is left"
+# Windows Installer puts the Start-menu entry of an install for all users (ALLUSERS=1) in all
+# users' Start menu; wine's, in the user's own, whatever ALLUSERS says.
+own_menu="$drive/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+msi_menu_entry="$own_menu/Цифрянка.lnk"
+[ -f "$msi_menu_entry" ] || fail "no Start-menu entry from the MSI"
+[ "$(msi_entries)" -eq 1 ] || fail "not one entry among the installed apps after the MSI's upgrade"
+msi_entry | grep -qF "\"DisplayVersion\"=\"$version\"" || fail "the MSI's entry is not $version's"
+check_package_files "$folder"
+bash tests/windows/open_and_close.sh wine "$folder/tsifryanka.exe"
+expect_status 0 wine msiexec /x 'C:\tsifryanka.msi' /qn
+wineserver --wait
+[ ! -e "$folder" ] || fail "the MSI left behind: $(find "$folder")"
+[ ! -e "$msi_menu_entry" ] || fail "the MSI left the Start-menu entry behind"
+[ "$(msi_entries)" -eq 0 ] || fail "the MSI left its entry among the installed apps"
+echo "installed over the older one with one entry, removed with nothing left"

@@ -26,7 +26,7 @@ install(FILES ${runtime_dlls} DESTINATION .)
 # into its libraries and which source Qt was built from and how (kept beside Qt when it was
 # built), the runtime's notices from its Debian packages, and where the source is.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/readme.txt.in
-    ${PROJECT_BINARY_DIR}/ПРОЧТИТЕ.txt @ONLY NEWLINE_STYLE CRLF)
+    ${PROJECT_BINARY_DIR}/ПРОЧТИТЕ.txt @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/ПРОЧТИТЕ.txt DESTINATION .)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
     ${PROJECT_BINARY_DIR}/${TSIFRYANKA_LICENCE_FILE} COPYONLY)
@@ -42,15 +42,20 @@ install(FILES ${runtime_notices} DESTINATION licences)
 # and the installer: tools/windows makes it.
 set(TSIFRYANKA_SOURCE_ARCHIVE tsifryanka-${PROJECT_VERSION}-source.tar.gz)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/source.txt.in
-    ${PROJECT_BINARY_DIR}/licences/SOURCE.txt @ONLY NEWLINE_STYLE CRLF)
+    ${PROJECT_BINARY_DIR}/licences/SOURCE.txt @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/licences/SOURCE.txt DESTINATION licences)
 
-# Debian's libstdc++-6.dll alone is 24 MB with its symbols, 2 MB without.
+# Debian's libstdc++-6.dll alone is 24 MB with its symbols, 2 MB without. Strip writes a time
+# stamp into each file, the release day's here: the ZIP's and the installer's copies of a file
+# are the same, and so are those of a rebuild, for an allow-list of hashes.
+execute_process(COMMAND date -u -d ${TSIFRYANKA_RELEASE_DATE} +%s OUTPUT_VARIABLE release_time
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 install(CODE "
     file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\")
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${binaries}
-        COMMAND_ERROR_IS_FATAL ANY)")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${release_time}
+        \"${CMAKE_STRIP}\" --strip-unneeded \${binaries} COMMAND_ERROR_IS_FATAL ANY)")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/windows/texts.cmake)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME tsifryanka)

@@ -110,11 +110,14 @@ void TestForm1::startsUpAsDesigned()
     QVERIFY(credits->text().contains("текст лицензии — в /usr/share/common-licenses/GPL-3."));
 #elif defined(Q_OS_WIN)
     // The ZIP's and the installer's checks find the file there.
-    QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой."));
+    QVERIFY(credits->text().contains("текст лицензии — в файле COPYING.txt рядом с программой. "
+                                     "Программа использует Qt по лицензии GNU LGPL версии 3: её "
+                                     "текст и где взять исходный код Qt — в папке licences."));
 #elif defined(Q_OS_WASM)
     // The page's start-up code makes the link live.
     QVERIFY(credits->text().contains(
-        "текст лицензии и исходный код — на странице <a href='licenses/'>«Лицензии»</a>."));
+        "тексты лицензий, в том числе библиотеки Qt в ней (GNU LGPL версии 3), и исходный код — "
+        "на странице <a href='licenses/'>«Лицензии»</a>."));
 #else
 #error "The credits name the licence's place on Linux, on Windows and in the browser only"
 #endif

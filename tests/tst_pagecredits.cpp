@@ -27,7 +27,10 @@ void TestPageCredits::licencePlaceLinksToThePageBeside()
     FormDriver pupil;
     QLabel* credits = pupil.label("Label2");
     const QString plain = credits->text();
-    QVERIFY(plain.contains("текст лицензии и исходный код — на странице " + pageLink + "."));
+    QVERIFY(
+        plain.contains("тексты лицензий, в том числе библиотеки Qt в ней (GNU LGPL версии 3), и "
+                       "исходный код — на странице "
+            + pageLink + "."));
 
     LinkCreditsToPageBeside(pupil.window());
     QCOMPARE(credits->textFormat(), Qt::RichText);

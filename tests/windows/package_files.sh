@@ -5,7 +5,8 @@
 
 # check_package_files FOLDER: the note on what to start, the program's licence beside it, where
 # the credits name it, and in licences/ Qt's licences and third-party notices, the compiler's
-# runtime notices and where the source is; none of them empty.
+# runtime notices and where the source is; none of them empty; each text with a byte-order mark
+# and CRLF line ends, as every Windows' notepad reads it.
 check_package_files() {
     local folder=$1 file
     for file in ПРОЧТИТЕ.txt COPYING.txt licences/SOURCE.txt licences/Qt/Qt.txt \
@@ -25,7 +26,12 @@ check_package_files() {
         grep -qF "$notice " "$folder/licences/Qt/third-party.txt" \
             || { echo "no notice of $notice among Qt's third-party code" >&2; return 1; }
     done
-    echo "the licences and ПРОЧТИТЕ.txt are in $(basename "$folder")"
+    while IFS= read -r -d '' file; do
+        [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] \
+            || { echo "no byte-order mark at the start of $file" >&2; return 1; }
+        ! grep -qv $'\r$' "$file" || { echo "a line of $file does not end in CRLF" >&2; return 1; }
+    done < <(find "$folder" -name '*.txt' -print0)
+    echo "the licences and ПРОЧТИТЕ.txt are in $(basename "$folder"), each text for every notepad"
 }
 
 # check_manifest PROGRAM: the manifest that the program carries says it is made for Windows 10

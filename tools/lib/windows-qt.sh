@@ -9,7 +9,7 @@ source tools/lib/cross-qt.sh
 windows_toolchain=$PWD/cmake/MinGW-w64.cmake
 
 windows_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis python3)
+    binutils-mingw-w64-x86-64 dpkg-dev icoutils nsis wixl msitools python3)
 
 # What the program ships of Qt; their licences and notices are kept beside Qt in the prefix. The
 # modern Windows style plugin holds the Vista style, which the program shows on Windows 10 and 11.

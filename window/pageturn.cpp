@@ -24,8 +24,8 @@ bool TabStop(const QWidget& widget, const QWidget& page)
 // place in that chain says nothing of where its controls are.
 void FocusFirstControl(QWidget& tabs, QWidget& page)
 {
-    for (QWidget* widget = tabs.nextInFocusChain(); widget != &tabs;
-         widget = widget->nextInFocusChain())
+    QWidget* widget = tabs.nextInFocusChain();
+    for (; widget != &tabs; widget = widget->nextInFocusChain())
         if (TabStop(*widget, page))
             return widget->setFocus(Qt::TabFocusReason);
 }

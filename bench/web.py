@@ -3,18 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page in headless Chromium on loopback, as rows of bench/run's table: what a pupil's
 browser downloads, the first frame against a floor built the same way, and the linear memory
-over a long drill. Every run is a first visit and a later one, in a browser with a profile of
-its own, from a server that forbids caching.
+over a long drill; and the first frame in Firefox ESR and WebKitGTK's MiniBrowser too. Every
+run is a first visit and a later one, in a browser with a profile of its own, from a server
+that forbids caching.
 Usage: web.py PAGE_FOLDER FLOOR_FOLDER [PAIRS]"""
 
 import gzip
 import os
+import shutil
 import statistics
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
+from browsers import open_browser  # noqa: E402
 from devtools import Browser, DevToolsError  # noqa: E402
 from pupil import Pupil  # noqa: E402
 from serve import Server  # noqa: E402
@@ -45,16 +49,31 @@ FIRST_FRAME = """
 
 
 def row(measurement, program, floor, ratio, target, met):
-    print(f"| {measurement} | {program} | {floor} | {ratio} | {target} | "
-          f"{'met' if met else 'MISSED'} |", flush=True)
+    status = "" if met is None else "met" if met else "MISSED"
+    print(f"| {measurement} | {program} | {floor} | {ratio} | {target} | {status} |", flush=True)
 
 
-def first_visit(folder, entry, ready):
-    """Opens ENTRY of FOLDER twice in one browser; returns the first frame of each visit in ms
-    and the files the first fetched."""
-    with Server(folder) as server, Browser() as browser:
+def with_first_frame(folder, into):
+    """A copy of FOLDER in INTO whose pages run FIRST_FRAME before any script of their own: over
+    W3C WebDriver there is no script to run on every new document, as DevTools has."""
+    copy = shutil.copytree(folder, os.path.join(into, os.path.basename(os.path.normpath(folder))))
+    for name in os.listdir(copy):
+        if name.endswith(".html"):
+            with open(os.path.join(copy, name), "r+") as page:
+                text = page.read()
+                page.seek(0)
+                page.write(text.replace("<script", f"<script>{FIRST_FRAME}</script><script", 1))
+    return copy
+
+
+def first_visit(folder, entry, ready, engine="chromium"):
+    """Opens ENTRY of FOLDER twice in one browser of ENGINE; returns the first frame of each
+    visit in ms and the files the first fetched. For any engine but Chromium, FOLDER is one made
+    by with_first_frame."""
+    with Server(folder) as server, open_browser(engine) as browser:
         page = browser.new_page()
-        page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
+        if engine == "chromium":
+            page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
         page.open(server.url + entry)
         ready(page)
         frame = page.wait_for("window.firstFrame", timeout=120, what="a first frame")
@@ -168,6 +187,27 @@ def main():
     row("browser: linear memory at answer 100 → 2,000 (MiB)",
         f"{at_100 / 2**20:.1f} → {at_2000 / 2**20:.1f}", "", f"{at_2000 / at_100:.2f}×",
         "the same", at_2000 == at_100)
+    with tempfile.TemporaryDirectory(prefix="tsifryanka-bench-web.") as scratch:
+        other_engines(with_first_frame(program, scratch), with_first_frame(floor, scratch),
+                      floor_entry, pairs)
+
+
+def other_engines(program, floor, floor_entry, pairs):
+    """The first frame in Firefox ESR and in WebKit's MiniBrowser, each against the floor in the
+    same engine, pair by pair as in Chromium; no targets, as the pupils' Chromium has them."""
+    for engine, title in (("firefox", "Firefox ESR"), ("webkit", "WebKit's MiniBrowser")):
+        first_visit(program, "", program_ready, engine)  # warm-up: the engine's own files
+        frames = []
+        for _ in range(pairs):
+            frame, later, _ = first_visit(program, "", program_ready, engine)
+            floor_frame, floor_later, _ = first_visit(floor, floor_entry, floor_ready, engine)
+            frames.append((frame, later, floor_frame, floor_later))
+        for visit, index in (("first", 0), ("later", 1)):
+            ratio = statistics.median(f[index] / f[index + 2] for f in frames)
+            row(f"browser: first frame on loopback in {title}, {visit} visit, median of {pairs} "
+                "(ms)", f"{statistics.median(f[index] for f in frames):.0f}",
+                f"{statistics.median(f[index + 2] for f in frames):.0f}", f"{ratio:.2f}×", "",
+                None)
 
 
 if __name__ == "__main__":

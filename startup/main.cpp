@@ -16,12 +16,8 @@
 #elif defined(Q_OS_WIN)
 #elif defined(Q_OS_WASM)
 #include "startup/web/designfaces.h"
-#include "startup/web/digitkeyboard.h"
 #include "startup/web/pagecredits.h"
-#include "startup/web/screenfit.h"
 #include "startup/web/screenreader.h"
-
-#include <QLineEdit>
 #else
 #error "Цифрянка starts on Linux, on Windows and in the browser only"
 #endif
@@ -44,9 +40,7 @@ int main(int argc, char* argv[])
 #if defined(Q_OS_WASM)
     // The page is as large as the window was designed, with no title bar to put around it.
     LinkCreditsToPageBeside(Form1);
-    FitWindowToEachScreen(Form1);
     Form1.showFullScreen();
-    AskForDigitsFor(*Form1.findChild<QLineEdit*>(QStringLiteral("Edit1")));
     OpenToScreenReaders();
 #elif defined(Q_OS_LINUX) || defined(Q_OS_WIN)
     Form1.show();

@@ -18,15 +18,17 @@ namespace {
 
 using emscripten::val;
 
-// Qt mirrors a field and a label into a text input and a read-only text area and writes their
-// names where the browser does not take them for names: the answer field would go unnamed and
-// the counters would be read as empty fields. The name goes where the browser looks first.
+// Qt mirrors a field, a label and a mode into a text input, a read-only text area and a radio
+// input, and writes their names where the browser does not take them for names: the answer
+// field and the modes would go unnamed and the counters would be read as empty fields. The name
+// goes where the browser looks first.
 void NameInPage(QAccessibleInterface* control)
 {
     if (!control || !control->isValid())
         return;
     const QAccessible::Role role = control->role();
-    if (role != QAccessible::EditableText && role != QAccessible::StaticText)
+    if (role != QAccessible::EditableText && role != QAccessible::StaticText
+        && role != QAccessible::RadioButton)
         return;
     const val element = MirrorOf(control);
     if (!element.isNull())

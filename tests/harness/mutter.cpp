@@ -7,6 +7,8 @@
 #include "tests/harness/privatedisplays.h"
 #include "tests/harness/waitfor.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +65,7 @@ Mutter::Mutter(const std::string& monitor)
         cookie = CookieFile(folder.path());
         if (display.empty() || cookie.empty())
             return false;
-        setenv("XAUTHORITY", cookie.c_str(), 1);
+        qputenv("XAUTHORITY", QByteArray::fromStdString(cookie));
         return XAnswersOn(display);
     });
     if (up)
@@ -73,9 +75,9 @@ Mutter::Mutter(const std::string& monitor)
 Mutter::~Mutter()
 {
     if (formerCookie)
-        setenv("XAUTHORITY", formerCookie->c_str(), 1);
+        qputenv("XAUTHORITY", QByteArray::fromStdString(*formerCookie));
     else
-        unsetenv("XAUTHORITY");
+        qunsetenv("XAUTHORITY");
 }
 
 ChildProcess::Variables Mutter::session() const

@@ -3,10 +3,14 @@
 
 #include "tests/harness/privatehome.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+// Through Qt's environment functions, which hold the lock its readers take: Qt Test's watchdog
+// thread reads the environment as each test function begins, beside these changes.
 PrivateHome::PrivateHome()
 {
     if (path().empty())
@@ -23,7 +27,7 @@ PrivateHome::PrivateHome()
         const char* value = std::getenv(variable.c_str());
         former[variable] = value ? std::optional<std::string>(value) : std::nullopt;
         std::filesystem::create_directories(path() + place);
-        setenv(variable.c_str(), (path() + place).c_str(), 1);
+        qputenv(variable.c_str(), QByteArray::fromStdString(path() + place));
     }
     // The runtime directory must be the user's alone, or its users refuse it.
     std::filesystem::permissions(path() + "/run", std::filesystem::perms::owner_all);
@@ -33,7 +37,7 @@ PrivateHome::~PrivateHome()
 {
     for (const auto& [variable, value] : former)
         if (value)
-            setenv(variable.c_str(), value->c_str(), 1);
+            qputenv(variable.c_str(), QByteArray::fromStdString(*value));
         else
-            unsetenv(variable.c_str());
+            qunsetenv(variable.c_str());
 }

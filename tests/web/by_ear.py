@@ -16,6 +16,8 @@ import threading
 import time
 import tty
 
+from processes import end
+
 PACKAGES = {"Xvfb": "xvfb", "openbox": "openbox", "dbus-daemon": "dbus-daemon",
             "speech-dispatcher": "speech-dispatcher", "orca": "orca", "xdotool": "xdotool",
             "xprop": "x11-utils"}
@@ -135,8 +137,7 @@ class Desktop:
             except SessionError:
                 if time.monotonic() >= deadline or not another_orca_runs(orca.pid):
                     raise
-            orca.terminate()
-            orca.wait(timeout=10)
+            end(orca)
 
     def _listen(self):
         pending, words = b"", None
@@ -193,13 +194,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            end(process)
         for fd in ("terminal", "log_end"):
             if hasattr(self, fd):
                 os.close(getattr(self, fd))

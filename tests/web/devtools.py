@@ -9,10 +9,11 @@ import json
 import os
 import select
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
+
+from processes import end
 
 
 class DevToolsError(Exception):
@@ -81,13 +82,7 @@ class Browser:
         self.console = []
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
         for fd in (self._commands, self._answers):
             try:
                 os.close(fd)

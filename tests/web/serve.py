@@ -11,10 +11,11 @@ import functools
 import http.server
 import os
 import select
-import signal
 import subprocess
 import sys
 import tempfile
+
+from processes import end
 
 
 class ServerError(Exception):
@@ -72,13 +73,7 @@ class Server:
         ]
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
 
     def __enter__(self):
         return self

@@ -8,11 +8,12 @@ configuration, logs and a process of its own, ended by its PID. Each logs every 
 import os
 import re
 import shutil
-import signal
 import socket
 import subprocess
 import tempfile
 import time
+
+from processes import end
 
 
 class ServerError(Exception):
@@ -144,13 +145,7 @@ class RealServer:
         return [(m[1].removeprefix("/tsifryanka"), m[2], int(m[3]), m[4]) for m in entries if m]
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
 
     def __enter__(self):
         return self

@@ -5,7 +5,8 @@
 it: each key goes to the page as a keyboard sends it, and what the pupil learns is what a screen
 reader finds on the control that has the browser's focus, and what the page's live region says.
 Tab reaches every control in the window's order, no unnamed text box ever has the focus, and
-after each answer the focus is on the field, named by the new example and described by the counts.
+after each answer the focus is on the field, named by the new example and described by the counts;
+the modes are named by their captions.
 Usage: test_keys_by_ear.py chromium PAGE_FOLDER"""
 
 import re
@@ -130,7 +131,14 @@ with Server(sys.argv[2]) as server, Browser() as browser:
     check("всего примеров 3" in value(finish, "description"),
           f"«Закончить» does not say the tally: «{value(finish, 'description')}»")
     steps.append(f"the live region: {ear.heard()}")
-    unnamed = [node_role(n) for n in page.accessibility_tree()
-               if not n.get("ignored") and node_role(n) == "textbox" and not node_name(n)]
-    check(not unnamed, f"unnamed text boxes stand in the page: {unnamed}")
+    # The modes, reached from the tab row, each by its caption.
+    tab()
+    step("Tab", named("Главная", "tab"))
+    page.key("ArrowRight", "ArrowRight", 39)
+    step("Right", named("Настройки", "tab"))
+    tab()
+    step("Tab", named("сложение круглых десятков", "radio"))
+    unnamed = [node_role(n) for n in page.accessibility_tree() if not n.get("ignored")
+               and node_role(n) in ("textbox", "radio") and not node_name(n)]
+    check(not unnamed, f"unnamed text boxes or modes stand in the page: {unnamed}")
 print("PASS:\n  " + "\n  ".join(steps))

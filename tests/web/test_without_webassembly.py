@@ -6,7 +6,6 @@ V8 without its compilers has no WebAssembly object, as where a school's policy t
 V8's flag, so in Chromium alone.
 Usage: test_without_webassembly.py chromium PAGE_FOLDER"""
 
-import re
 import sys
 
 from devtools import Browser

@@ -13,13 +13,14 @@ import os
 import re
 import select
 import shutil
-import signal
 import socket
 import subprocess
 import tempfile
 import time
 import urllib.error
 import urllib.request
+
+from processes import end
 
 # The elements Qt mirrors the window's controls into, behind its screens' shadow roots, each
 # with the role and the name a screen reader is given: what the tests in Chromium read from
@@ -52,26 +53,6 @@ def free_port():
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         return probe.getsockname()[1]
-
-
-def end(process):
-    """Ends PROCESS, then what it started and left behind in its process group, which browsers'
-    helpers outlive their parent in for a while."""
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-    deadline = time.monotonic() + 10
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-        while time.monotonic() < deadline:
-            os.killpg(process.pid, 0)
-            time.sleep(0.05)
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
 
 
 class Browser:
@@ -118,7 +99,7 @@ class Browser:
         except Exception:  # not connected, or gone already: its processes are ended below
             pass
         for process in reversed(self.processes):
-            end(process)
+            end(process, group=True)
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 

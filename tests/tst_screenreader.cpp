@@ -21,6 +21,8 @@
 #include <X11/keysym.h>
 #include <chrono>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,33 @@ QString TotalLine(int answers) { return QStringLiteral("всего пример�
 // What the credits say first, heard whichever way the pupil comes to their page.
 const QString credits = QStringLiteral("Программу написал ученик");
 
+QString KeyName(std::uint32_t key, unsigned modifiers)
+{
+    QString name;
+    if (modifiers & Keyboard::Control)
+        name += QStringLiteral("Ctrl+");
+    if (modifiers & Keyboard::Shift)
+        name += QStringLiteral("Shift+");
+    if (modifiers & Keyboard::Alt)
+        name += QStringLiteral("Alt+");
+    switch (key) {
+    case XK_Tab:
+        return name + QStringLiteral("Tab");
+    case XK_space:
+        return name + QStringLiteral("Space");
+    case XK_Return:
+        return name + QStringLiteral("Return");
+    case XK_KP_Enter:
+        return name + QStringLiteral("KP_Enter");
+    case XK_Down:
+        return name + QStringLiteral("Down");
+    case XK_F4:
+        return name + QStringLiteral("F4");
+    default:
+        return name + QStringLiteral("0x%1").arg(key, 0, 16);
+    }
+}
+
 // The pupil's hands on the keyboard and ears on the screen reader. What is heard after a
 // key counts for that key: each press starts listening afresh.
 class BlindPupil {
@@ -64,10 +93,15 @@ public:
     void press(std::uint32_t key, unsigned modifiers = 0)
     {
         waitForQuiet();
+        steps.emplace_back(KeyName(key, modifiers), heardBefore);
         keys.press(key, modifiers);
     }
 
-    void type(const QString& digits) { keys.type(digits.toStdString()); }
+    void type(const QString& digits)
+    {
+        steps.emplace_back(QStringLiteral("types ") + digits, orca.said().size());
+        keys.type(digits.toStdString());
+    }
 
     // A pupil looks over the typed answer before sending it. Orca 48 keeps a control's
     // description as it last spoke of it, typing into the field included, until its cache is
@@ -95,6 +129,7 @@ public:
     void click(Pointer& pointer, xcb_window_t window, int left, int top)
     {
         waitForQuiet();
+        steps.emplace_back(QStringLiteral("click at %1, %2").arg(left).arg(top), heardBefore);
         pointer.click(window, left, top);
     }
 
@@ -121,6 +156,26 @@ public:
             .toUtf8();
     }
 
+    // What Orca said after each key or click, each utterance cut short: the log's record of a
+    // session.
+    QByteArray atEachStep() const
+    {
+        const std::vector<std::string> all = orca.said();
+        QStringList lines;
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            const std::size_t end = step + 1 < steps.size() ? steps[step + 1].second : all.size();
+            QStringList heard;
+            for (std::size_t i = steps[step].second; i < end; ++i) {
+                const QString utterance = QString::fromStdString(all[i]);
+                heard << (utterance.size() <= 100 ? utterance : utterance.left(100) + u'…');
+            }
+            lines << steps[step].first + QStringLiteral(": ") + heard.join(QStringLiteral(" | "));
+        }
+        return lines.join(QStringLiteral("\n  "))
+            .prepend(QStringLiteral("At each step:\n  "))
+            .toUtf8();
+    }
+
 private:
     void waitForQuiet()
     {
@@ -142,6 +197,7 @@ private:
     Keyboard& keys;
     ScreenReader& orca;
     std::size_t heardBefore = 0;
+    std::vector<std::pair<QString, std::size_t>> steps;
     static constexpr auto quiet = 400ms;
 };
 
@@ -217,7 +273,7 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
     // A failure message is cut short; the whole of what was heard goes to the log.
     const auto transcriptOnFailure = qScopeGuard([&] {
         if (QTest::currentTestFailed())
-            qInfo().noquote() << pupil.transcript();
+            qInfo().noquote() << pupil.transcript() << "\n" << pupil.atEachStep();
     });
 
     Program program(PROGRAM_PATH,
@@ -330,6 +386,7 @@ void TestScreenReader::drillsAreHeardFromStartToFinish()
         for (const char* stack : { "layered pane", "панель с уровнями" })
             QVERIFY2(utterance.find(stack) == std::string::npos, pupil.transcript());
     qInfo().noquote() << pupil.transcript();
+    qInfo().noquote() << pupil.atEachStep();
     qInfo("the whole session, starters included, took %lld ms", qint64(took.elapsed()));
 }
 

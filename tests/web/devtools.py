@@ -35,6 +35,10 @@ class Browser:
 
     def __init__(self, extra_flags=(), window_size=(1280, 900), headless=True):
         self.profile = tempfile.mkdtemp(prefix="tsifryanka-chromium.")
+        os.mkdir(os.path.join(self.profile, "Default"))
+        with open(os.path.join(self.profile, "Default", "Preferences"), "w") as preferences:
+            json.dump({"translate": {"enabled": False}, "intl": {"accept_languages": "ru"}},
+                      preferences)
         commands_read, self._commands = os.pipe()
         self._answers, answers_write = os.pipe()
 
@@ -59,6 +63,11 @@ class Browser:
             "--disable-component-update",
             "--disable-sync",
             "--lang=ru",
+            # A page in Russian in a browser that may speak English, as Debian 12's does without
+            # its translations: no offer to translate it, which a screen reader would read out
+            # first, and no keyring to ask a password of.
+            "--disable-features=Translate",
+            "--password-store=basic",
             "--force-renderer-accessibility",
             *extra_flags,
         ]

@@ -32,16 +32,26 @@ with Desktop() as desktop:
     os.environ.update(DISPLAY=desktop.env["DISPLAY"],
                       DBUS_SESSION_BUS_ADDRESS=desktop.env["DBUS_SESSION_BUS_ADDRESS"])
     pupil = Listener(desktop)
+    # Each key, and where what Orca said after it begins.
     steps = []
+
+    def heard_at_each_step():
+        said = desktop.said()
+        ends = [begins for _, begins in steps[1:]] + [len(said)]
+        short = [words if len(words) <= 100 else words[:100] + "…" for words in said]
+        return "\n  ".join(f"{what}: {' | '.join(short[begins:end])}"
+                           for (what, begins), end in zip(steps, ends))
 
     def step(what, keys, pattern, timeout=20):
         pupil.press(*keys)
+        steps.append((what, pupil.heard_before))
         heard = pupil.hear(pattern, timeout)
         if len(sys.argv) > 2:
             with open(sys.argv[2], "w") as transcript:
-                transcript.write(pupil.transcript() + "\n")
-        check(heard, f"{what}: no «{pattern}»\n{pupil.transcript()}")
-        steps.append(f"{what}: {' | '.join(desktop.said()[pupil.heard_before:])}")
+                transcript.write(pupil.transcript() + "\n\nAt each step:\n  "
+                                 + heard_at_each_step() + "\n")
+        check(heard, f"{what}: no «{pattern}»\n{pupil.transcript()}\nAt each step:\n  "
+              + heard_at_each_step())
         return heard
 
     with Server(sys.argv[1]) as server, Browser(
@@ -68,6 +78,7 @@ with Desktop() as desktop:
         check(pupil.hear("сложение круглых десятков"), "«Начать» does not say the mode\n"
               + pupil.transcript())
         pupil.press("space")
+        steps.append(("Space", pupil.heard_before))
         # «Начать» is disabled by its own press and leaves the focus with no control: the tab
         # row comes first, then the field.
         step("Space, Tab", ["Tab"], "Главная")
@@ -76,6 +87,7 @@ with Desktop() as desktop:
         for answers in range(1, 4):
             answer = str(SIGNS[example[2]](int(example[1]), int(example[3])))
             pupil.type(answer)
+            steps.append((f"types {answer}", pupil.heard_before))
             typed = wait_for_typed(answer)
             check(typed == answer, f"«{typed}» in the field, not «{answer}»\n{pupil.transcript()}")
             # A pupil looks over the typed answer before sending it; Orca keeps a control's
@@ -88,6 +100,10 @@ with Desktop() as desktop:
                   f"the field still holds «{answer}»\n{pupil.transcript()}")
             check(pupil.hear(f"всего примеров {answers}"),
                   f"no count after answer {answers}\n{pupil.transcript()}")
+            # The answer is heard as the new example and the counts, with no landmark passed on
+            # the way from «Ответить» back to the field.
+            check(not pupil.hear("(?i)leaving", timeout=0),
+                  f"a landmark left after answer {answers}\n{pupil.transcript()}")
         step("Tab", ["Tab"], "Закончить")
         step("Space", ["space"], "всего примеров 3")
         # The browser keeps Ctrl+Tab for its own tabs, so the pupil turns the pages on the tab
@@ -96,4 +112,4 @@ with Desktop() as desktop:
         step("Right", ["Right"], "Настройки")
         step("Right", ["Right"], "О программе")
         step("Tab", ["Tab"], "Программу написал ученик")
-print("PASS:\n  " + "\n  ".join(steps))
+    print("PASS; Orca said at each step:\n  " + heard_at_each_step())

@@ -71,23 +71,30 @@ val& FieldsMirror()
     return mirror;
 }
 
+// The input's place and size, taken from its custom properties, outweigh those Qt gives it
+// whenever it brings a keyboard up: the caret's place. The page needs that style once.
+void StyleInputsOverTheField()
+{
+    static bool styled = false;
+    if (styled)
+        return;
+    styled = true;
+    const val document = val::global("document");
+    val style = document.call<val>("createElement", std::string("style"));
+    style.set("textContent",
+        std::string("input[data-over-field] { box-sizing: border-box;"
+                    " left: var(--left) !important; top: var(--top) !important;"
+                    " width: var(--width) !important; height: var(--height) !important; }"));
+    document["head"].call<void>("appendChild", style);
+}
+
 // Where the field's element is, the input is too while it stands for the field, so that a
-// finger exploring the screen finds the field where it is drawn. Qt moves the input to the
-// caret whenever it brings a keyboard up; the page's style outweighs it.
+// finger exploring the screen finds the field where it is drawn.
 void PlaceOver(const val& input, const val& mirror)
 {
-    static const bool styled = [] {
-        const val document = val::global("document");
-        val style = document.call<val>("createElement", std::string("style"));
-        style.set("textContent",
-            std::string("input[data-over-field] { box-sizing: border-box;"
-                        " left: var(--left) !important; top: var(--top) !important;"
-                        " width: var(--width) !important; height: var(--height) !important; }"));
-        document["head"].call<void>("appendChild", style);
-        return true;
-    }();
-    if (!styled || input.isNull() || mirror.isNull())
+    if (input.isNull() || mirror.isNull())
         return;
+    StyleInputsOverTheField();
     const val page = val::global("window");
     const val box = mirror.call<val>("getBoundingClientRect");
     const std::pair<const char*, double> place[] {

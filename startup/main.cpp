@@ -17,6 +17,7 @@
 #elif defined(Q_OS_WASM)
 #include "startup/web/designfaces.h"
 #include "startup/web/pagecredits.h"
+#include "startup/web/screenfit.h"
 #include "startup/web/screenreader.h"
 #else
 #error "Цифрянка starts on Linux, on Windows and in the browser only"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
 #if defined(Q_OS_WASM)
     // The page is as large as the window was designed, with no title bar to put around it.
     LinkCreditsToPageBeside(Form1);
+    FitWindowToEachScreen(Form1);
     Form1.showFullScreen();
     OpenToScreenReaders();
 #elif defined(Q_OS_LINUX) || defined(Q_OS_WIN)

@@ -46,11 +46,12 @@ page_test(bad_input 120 ENGINES ${engines})
 page_test(credits_link 120 ENGINES ${engines})
 page_test(newer_version 300 ENGINES ${engines} NEWER
     ARGUMENTS ${PROJECT_VERSION} ${newer_dir}/page ${PROJECT_VERSION}.1)
-# What the other engines have not: an install prompt for a page and a way to turn WebAssembly
-# off; the screen readers' view is read from Chromium's accessibility tree, and what the page
-# fetches from Chromium's visit.
+# What the other engines have not: an install prompt for a page, a way to turn WebAssembly off,
+# and the emulation of a phone's touch screen; the screen readers' view is read from Chromium's
+# accessibility tree, and what the page fetches from Chromium's visit.
 page_test(installable 120 ENGINES chromium)
 page_test(each_file_once 120 ENGINES chromium)
+page_test(small_screens 300 ENGINES chromium)
 page_test(without_webassembly 120 ENGINES chromium)
 page_test(screen_reader 120 ENGINES chromium)
 page_test(keys_by_ear 180 ENGINES chromium)

@@ -255,6 +255,20 @@ class Page:
                 clickCount=1,
             )
 
+    def tap_at(self, x, y):
+        """A finger's tap, in the page's CSS pixels; returns once the page has drawn a frame after
+        it, as a pupil sees what the tap did before the next one."""
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.evaluate("new Promise(drawn => requestAnimationFrame(() => requestAnimationFrame(drawn)))")
+
+    def emulate(self, width, height, scale, touch):
+        """The screen of a device: its viewport in CSS pixels, its device pixel ratio, and a touch
+        screen or a mouse. A page reads whether it has touch points as it loads."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=touch)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5)
+
     def right_click_at(self, x, y):
         self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
@@ -274,6 +288,13 @@ class Page:
             "border"
         ]
         return (quad[0] + quad[4]) / 2, (quad[1] + quad[5]) / 2
+
+    def node_box(self, node):
+        """An accessibility node's element on the page: left, top, width, height in CSS pixels."""
+        quad = self.send("DOM.getBoxModel", backendNodeId=node["backendDOMNodeId"])["model"][
+            "border"
+        ]
+        return quad[0], quad[1], quad[4] - quad[0], quad[5] - quad[1]
 
     def click_node(self, node):
         """Clicks the middle of the control an accessibility node stands for."""

@@ -71,8 +71,10 @@ class Pupil:
         return SIGNS[sign](left, right)
 
     def counts(self):
-        """The counts the window shows, from its labels: total, right, wrong."""
-        text = "\n".join(self.names())
+        """The counts the window shows, from its labels: total, right, wrong. Once a drill has
+        been finished, the page's live region still says its tally, which is no label."""
+        text = "\n".join(node_name(n) for n in self.page.accessibility_tree()
+                         if not n.get("ignored") and node_role(n) == "textbox")
         found = {}
         for count, pattern in COUNTS.items():
             match = re.search(pattern, text)

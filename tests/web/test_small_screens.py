@@ -125,9 +125,9 @@ def drill_by_touch(pupil, screen):
     """Chooses the times table on «Настройки», then drills as Pupil.drill does, by finger."""
     pupil.tap(pupil.control("Настройки", "tab"))
     modes = wait_until_fits(pupil, screen, FINGER, "Настройки")
-    items = [n for n in modes if node_role(n) == "radio"]
-    # The page names no item: the seventh is the times table.
-    pupil.tap(items[6])
+    items = {node_name(n): n for n in modes if node_role(n) == "radio"}
+    check("таблица умножения" in items, f"no times table among the modes: {list(items)}")
+    pupil.tap(items["таблица умножения"])
     pupil.tap(pupil.control("Главная", "tab"))
     wait_until_fits(pupil, screen, FINGER)
     pupil.signs.clear()

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #elif defined(Q_OS_WIN)
 #elif defined(Q_OS_WASM)
+#include "startup/web/afterfirstframe.h"
 #include "startup/web/designfaces.h"
 #include "startup/web/pagecredits.h"
 #include "startup/web/screenfit.h"
@@ -40,10 +41,14 @@ int main(int argc, char* argv[])
     application.setWindowIcon(Form1.windowIcon());
 #if defined(Q_OS_WASM)
     // The page is as large as the window was designed, with no title bar to put around it.
-    LinkCreditsToPageBeside(Form1);
     FitWindowToEachScreen(Form1);
     Form1.showFullScreen();
-    OpenToScreenReaders();
+    // Neither the credits' link nor the screen readers' view is seen at first: both wait until
+    // the window is on the screen, which comes sooner without them.
+    AfterFirstFrame(Form1, [&Form1] {
+        LinkCreditsToPageBeside(Form1);
+        OpenToScreenReaders();
+    });
 #elif defined(Q_OS_LINUX) || defined(Q_OS_WIN)
     Form1.show();
 #endif

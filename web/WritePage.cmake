@@ -3,8 +3,11 @@
 
 # Run as the page is installed into folder: writes index.html, which shows the program's coming
 # by its size, and sw.js, which keeps the page's files under a name of their version and content,
-# so that a new build replaces the stored one at the next visit.
+# so that a new build replaces the stored one at the next visit. The page keeps files in that
+# store too: its name goes into index.html last, and index.html's content is taken without it.
+cmake_policy(VERSION 3.21)
 file(SIZE ${folder}/tsifryanka.wasm wasm_size)
+set(store "@store@")
 configure_file(${sources}/index.html.in ${folder}/index.html @ONLY)
 
 set(content "")
@@ -18,3 +21,6 @@ string(SHA256 content_sum "${content}")
 string(SUBSTRING ${content_sum} 0 12 content_sum)
 set(store "${version}-${content_sum}")
 configure_file(${sources}/sw.js.in ${folder}/sw.js @ONLY)
+file(READ ${folder}/index.html page)
+string(REPLACE "@store@" "${store}" page "${page}")
+file(WRITE ${folder}/index.html "${page}")

@@ -4,6 +4,7 @@
 needs offline; and what a server's log must show of it."""
 
 import collections
+import json
 import os
 import re
 
@@ -22,15 +23,16 @@ def kept_files(folder):
 def first_visit(url, folder):
     """Opens URL in a new browser, waits for the window and for the worker's store to hold
     every file of FOLDER's sw.js."""
-    stored = len(kept_files(folder))
+    # Each by name: the store keeps more than the list, such as the tab's icon.
+    files = kept_files(folder)
     with Browser() as browser:
         page = browser.new_page()
         page.open(url)
         Pupil(page).wait_for_window()
         page.wait_for(
-            "caches.keys().then(names => Promise.all(names.map(name => caches.open(name)"
-            f".then(cache => cache.keys())))).then(lists => lists.flat().length >= {stored})",
-            what=f"the service worker's store holding its {stored} files",
+            f"Promise.all({json.dumps(files)}.map(file => caches.match(file)))"
+            ".then(found => found.every(Boolean))",
+            what=f"the service worker's store holding its {len(files)} files",
         )
 
 

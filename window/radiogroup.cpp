@@ -22,6 +22,8 @@ void RadioGroup::addItems(const QStringList& items)
 {
     for (const QString& item : items) {
         auto* button = new QRadioButton(item, this);
+        // A name of its own, by which a screen reader's view of the page tells the items apart.
+        button->setObjectName(QStringLiteral("item%1").arg(buttons->buttons().size()));
         buttons->addButton(button, int(buttons->buttons().size()));
         layout()->addWidget(button);
     }

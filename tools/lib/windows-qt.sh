@@ -70,6 +70,7 @@ configure_and_build_windows() {
     local dir=$1 qt
     shift
     qt=$(windows_qt)
+    use_compiler_cache
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \

@@ -6,6 +6,7 @@
 # are the host's Qt, which must be the same version as the one Qt source both are built from.
 # On an older Debian they run themselves in a Debian 13 tree made by tools/test-in-chroot.
 
+source tools/lib/common.sh
 source tools/lib/cross-qt.sh
 
 # True on a Debian older than 13.

@@ -417,9 +417,8 @@ void TestForm1::tabsReturnInPageOrder()
 void TestForm1::menuIconIsTheWindowIcon()
 {
     // The desktop menu's picture is a copy of the window's; they must not drift apart.
-    const QString menuIcon = QFINDTESTDATA("../data/icons/32.png");
-    QVERIFY(!menuIcon.isEmpty());
-    const QImage menu = QImage(menuIcon).convertToFormat(QImage::Format_ARGB32);
+    const QImage menu = QImage(MENU_ICON).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!menu.isNull(), MENU_ICON);
     const QImage window = pupil->window().windowIcon().pixmap(QSize(32, 32)).toImage();
     QCOMPARE(menu, window.convertToFormat(QImage::Format_ARGB32));
 }

@@ -61,10 +61,38 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation2
 # build-essential is what dpkg-buildpackage takes for granted, and git lists the tree to copy.
 package_build_packages=(dpkg-dev debhelper build-essential git)
 
+# The machine's compiler cache. A CI run builds the program several times over, as shipped and
+# under the sanitizers, as the Debian package, on two Debian releases and for Windows, each time
+# in a new clone: ccache hands back what an earlier build compiled from the same sources. Paths
+# inside the tree are hashed and compiled relative to it and the folder the compiler runs in is
+# not hashed, so a clone elsewhere finds what an earlier one left. ccache locks its own files, so
+# builds side by side share it as it is; each Debian release has its own, for its own compilers.
+compiler_cache=${TSIFRYANKA_COMPILER_CACHE:-/var/cache/tsifryanka-ccache}
+
+# Prints the compiler cache's folder, made if missing, for a Debian tree to mount.
+compiler_cache_folder() {
+    [ -w "$compiler_cache" ] || [ -w "$(dirname "$compiler_cache")" ] \
+        || sudo install -d -o "$(id -u)" "$compiler_cache"
+    mkdir -p "$compiler_cache"
+    echo "$compiler_cache"
+}
+
+# use_compiler_cache: makes the compilers CMake configures from here on run through ccache.
+use_compiler_cache() {
+    local release
+    ensure_packages ccache
+    # shellcheck source=/dev/null
+    release=$(. /etc/os-release && echo "$ID-${VERSION_ID:-$VERSION_CODENAME}")
+    CCACHE_DIR=$(compiler_cache_folder)/$release
+    export CCACHE_DIR CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+}
+
 # configure_and_build BUILD_DIR [CMAKE_OPTION...]
 configure_and_build() {
     local dir=$1
     shift
+    use_compiler_cache
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" --parallel
 }
@@ -100,6 +128,7 @@ build_package() {
     mkdir -p "$1"
     dir=$(realpath "$1")
     rm -rf "$dir/source" "$dir"/tsifryanka[_-]*
+    use_compiler_cache
     copy_tree . "$dir/source"
     if ! (cd "$dir/source" && dpkg-buildpackage -b -us -uc -Jauto) >"$dir/build.log" 2>&1; then
         tail -n 30 "$dir/build.log" >&2

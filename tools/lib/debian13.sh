@@ -6,6 +6,7 @@
 # are the host's Qt, which must be the same version as the one Qt source both are built from.
 # On an older Debian they run themselves in a Debian 13 tree made by tools/test-in-chroot.
 
+source tools/lib/common.sh
 source tools/lib/cross-qt.sh
 
 # True on a Debian older than 13.
@@ -17,8 +18,9 @@ older_than_debian_13() {
 }
 
 # in_debian_13 [--keep PATTERN]... COMMAND...: runs COMMAND in a fresh Debian 13 tree with a
-# copy of this tree as it is now, the machine's Qt cache mounted at its own path in there, and
-# copies back into this tree what matches each PATTERN there afterwards.
+# copy of this tree as it is now, the machine's Qt and compiler caches (common.sh) mounted at
+# their own paths in there, and copies back into this tree what matches each PATTERN there
+# afterwards.
 in_debian_13() {
     local keeps=()
     while [ "${1:-}" = --keep ]; do
@@ -27,6 +29,7 @@ in_debian_13() {
     done
     [ -w "$qt_cache" ] || [ -w "$(dirname "$qt_cache")" ] || sudo install -d -o "$(id -u)" "$qt_cache"
     mkdir -p "$qt_cache"
-    bash tools/test-in-chroot --tree --bind "$qt_cache" "${keeps[@]}" trixie \
+    bash tools/test-in-chroot --tree --bind "$qt_cache" --bind "$(compiler_cache_folder)" \
+        "${keeps[@]}" trixie \
         env TSIFRYANKA_QT_CACHE="$qt_cache" "$@"
 }

@@ -30,6 +30,7 @@ configure_and_build_web() {
     local dir=$1 qt
     shift
     qt=$(web_qt)
+    use_compiler_cache
     "$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$dir" --parallel "$((jobs = $(nproc), jobs < 6 ? jobs : 6))"
 }

@@ -22,10 +22,13 @@ windows_qt_shipped=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll
 # switched off, qwindowswindow.cpp still builds its dynamic OpenGL and fails. FreeType stays, as
 # the offscreen screen the tests run on under wine draws with it. Without DirectWrite 3 there is
 # no DirectWrite font database, which Qt 6.8 would otherwise choose: the captions are drawn by
-# GDI's, as Qt 6.4 drew them. Direct2D, a second windows platform plugin that nothing loads, is
-# built all the same: without it QtGui's DirectWrite font loader does not compile.
+# GDI's, as Qt 6.4 drew them. Direct2D stays, as QtGui's DirectWrite font loader does not
+# compile without it, but not Direct2D 1.1, whose only user is a second windows platform plugin
+# that nothing loads. Nor PDF output, QPicture and the system tray, which nothing uses; style
+# sheets stay, as the Windows style plugin reads the application's.
 windows_qt_options=(-xplatform win32-g++ -shared -no-opengl -no-icu -no-feature-androiddeployqt
-    -no-feature-tabletevent -no-feature-sessionmanager -no-feature-directwrite3)
+    -no-feature-tabletevent -no-feature-sessionmanager -no-feature-directwrite3
+    -no-feature-direct2d1_1 -no-feature-pdf -no-feature-picture -no-feature-systemtrayicon)
 windows_qt_cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$windows_toolchain")
 
 # Prints the prefix Qt for Windows is installed in, building it first if the cache lacks it.
@@ -70,6 +73,7 @@ configure_and_build_windows() {
     local dir=$1 qt
     shift
     qt=$(windows_qt)
+    use_compiler_cache
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows_toolchain" -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \

@@ -40,7 +40,8 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     application.setWindowIcon(Form1.windowIcon());
 #if defined(Q_OS_WASM)
-    // The page is as large as the window was designed, with no title bar to put around it.
+    // The window fills the page with no title bar around it: as designed where that fits, laid
+    // out anew for a small or touch screen.
     FitWindowToEachScreen(Form1);
     Form1.showFullScreen();
     // Neither the credits' link nor the screen readers' view is seen at first: both wait until

@@ -8,6 +8,10 @@
 
 qt_cache=${TSIFRYANKA_QT_CACHE:-/var/cache/tsifryanka-qt}
 
+# What building Qt takes besides the target's compiler: the host's Qt, for its tools and CMake
+# files, dpkg-dev to unpack the source, and python3 for the notices of what Windows ships.
+qt_build_packages=(cmake ninja-build qt6-base-dev dpkg-dev python3)
+
 # What the program and its tests leave unused, in both builds: Qt's other modules, the image
 # formats beside the PNG and XPM built into QtGui, the text formats, and the widgets the window
 # has none of, most dialogs (nothing the program reaches shows one) included. The item views,
@@ -25,15 +29,15 @@ qt_left_out=(
     errormessage wizard
 )
 # How both are configured: with the host Qt's tools; as a unity build, each library's sources
-# compiled in batches of up to 32 files, QtGui's too (qt-unity-build.cmake); with the host Qt's
-# CMake files, which Debian keeps in its multiarch folder, where Qt does not look for them by
-# itself.
+# compiled in batches of up to 32 files, QtGui's too, and HarfBuzz without the subsetter nothing
+# calls (qt-shorter-build.cmake); with the host Qt's CMake files, which Debian keeps in its
+# multiarch folder, where Qt does not look for them by itself.
 qt_options=(-qt-host-path /usr -release -nomake examples -nomake tests -unity-build)
 for feature in "${qt_left_out[@]}"; do
     qt_options+=("-no-feature-$feature")
 done
 qt_cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    -DCMAKE_PROJECT_INCLUDE="$PWD/tools/lib/qt-unity-build.cmake")
+    -DCMAKE_PROJECT_INCLUDE="$PWD/tools/lib/qt-shorter-build.cmake")
 
 # The configure line of a build: TARGET_qt_options and TARGET_qt_cmake_options are its own.
 qt_configure_line() {
@@ -86,7 +90,7 @@ qt_key() {
     source=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
     version=$(dpkg-query -W -f='${Version}' "$compiler")
     line=$({ qt_configure_line "$target" | sed "s#$PWD/##g" && echo "$extra" \
-        && cat tools/lib/qt-unity-build.cmake; } \
+        && cat tools/lib/qt-shorter-build.cmake; } \
         | sha256sum | cut -c 1-12)
     echo "qtbase-${source}_${target}_${compiler}-${version}_${line}" | tr '~:+' '___'
 }

@@ -17,19 +17,19 @@ older_than_debian_13() {
     [ -n "$release" ] && [ "${release%%.*}" -lt 13 ]
 }
 
-# in_debian_13 [--keep PATTERN]... COMMAND...: runs COMMAND in a fresh Debian 13 tree with a
-# copy of this tree as it is now, the machine's Qt and compiler caches (common.sh) mounted at
-# their own paths in there, and copies back into this tree what matches each PATTERN there
-# afterwards.
+# in_debian_13 [--keep PATTERN]... [--bind DIR]... COMMAND...: runs COMMAND in a fresh Debian 13
+# tree with a copy of this tree as it is now, the machine's Qt and compiler caches (common.sh) and
+# each DIR mounted at their own paths in there, and copies back into this tree what matches each
+# PATTERN there afterwards.
 in_debian_13() {
-    local keeps=()
-    while [ "${1:-}" = --keep ]; do
-        keeps+=(--keep "$2")
+    local options=()
+    while [ "${1:-}" = --keep ] || [ "${1:-}" = --bind ]; do
+        options+=("$1" "$2")
         shift 2
     done
     [ -w "$qt_cache" ] || [ -w "$(dirname "$qt_cache")" ] || sudo install -d -o "$(id -u)" "$qt_cache"
     mkdir -p "$qt_cache"
     bash tools/test-in-chroot --tree --bind "$qt_cache" --bind "$(compiler_cache_folder)" \
-        "${keeps[@]}" trixie \
+        "${options[@]}" trixie \
         env TSIFRYANKA_QT_CACHE="$qt_cache" "$@"
 }

@@ -13,12 +13,14 @@ export EMSDK=/usr/share/emscripten
 # The page's face and Qt's Russian texts are embedded from these packages, which with DejaVu's (the
 # face Qt's web platform embeds) give the licence texts beside the page; git lists the tree for
 # the source archive there; brotli compresses the ready copies of the large files.
-web_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n emscripten dpkg-dev
-    fonts-liberation2 fonts-dejavu-core git brotli)
+web_compiler=(emscripten)
+web_packages=("${qt_build_packages[@]}" "${web_compiler[@]}" qt6-translations-l10n fonts-liberation2
+    fonts-dejavu-core git brotli)
 
-# Linked statically into the page, with the wasm platform plugin. The wasm plugin draws through
-# its OpenGL backing store, so OpenGL stays. Compiled for size: the program is 9.7 MB instead of
-# 12.9, 4.1 gzipped instead of 5.0, and in bench/run-web its first frame comes sooner, not later.
+# Linked statically into the page, with the wasm platform plugin. The plugin draws each window into
+# a 2D canvas, but its headers need QtOpenGL, so OpenGL stays. Compiled for size: the program is
+# 9.7 MB instead of 12.9, 4.1 gzipped instead of 5.0, and in bench/run-web its first frame comes
+# sooner, not later.
 web_qt_options=(-platform wasm-emscripten -static -optimize-size)
 web_qt_cmake_options=()
 

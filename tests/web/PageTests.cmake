@@ -5,7 +5,9 @@
 # ESR and WebKitGTK's MiniBrowser: installed from this tree into a folder of its own first, and
 # built once more as a newer release.
 set(page_dir ${CMAKE_BINARY_DIR}/page)
-set(newer_dir ${CMAKE_BINARY_DIR}/newer)
+# The newer build beside this one, not inside it: the compiler cache, which sees paths relative to
+# the build folder, then finds every file but the one naming the version as this build left it.
+set(newer_dir ${CMAKE_BINARY_DIR}-newer)
 set(needs_chromium program:python3:python3 program:chromium:chromium)
 set(needs_firefox program:python3:python3 program:firefox-esr:firefox-esr
     file:/usr/lib/python3/dist-packages/websockets:python3-websockets)
@@ -16,10 +18,12 @@ tsifryanka_test(NAME page_install LABEL session TIMEOUT 120
     COMMAND sh -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\"" sh
     ${page_dir} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 set_tests_properties(page_install PROPERTIES FIXTURES_SETUP web_page)
-# Built as this tree was, by the same emscripten.
+# Built as this tree was, by the same emscripten with the same options.
 tsifryanka_test(NAME page_build_newer LABEL session TIMEOUT 1200 ENVIRONMENT EMSDK=$ENV{EMSDK}
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/build_newer_page.sh ${PROJECT_SOURCE_DIR}
-    ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/qt-cmake ${newer_dir})
+    ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/qt-cmake ${newer_dir}
+    -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR})
 set_tests_properties(page_build_newer PROPERTIES FIXTURES_SETUP newer_web_page)
 
 # page_test(NAME TIMEOUT ENGINES ENGINE... [NEWER] [ARGUMENTS ARGUMENT...]): tests/web/test_NAME.py

@@ -49,6 +49,10 @@ class WebDriverError(Exception):
     pass
 
 
+class ResultLost(WebDriverError):
+    """A script's result lost with the document it ran in, as the page replaced it by reloading."""
+
+
 def free_port():
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
@@ -240,8 +244,13 @@ class WebKit(Browser):
         self.request("POST", "/url", {"url": url})
 
     def script(self, expression, timeout):
-        return self.request("POST", "/execute/sync", {"script": f"return {expression}",
-                                                      "args": []}, timeout=timeout)
+        try:
+            return self.request("POST", "/execute/sync", {"script": f"return {expression}",
+                                                          "args": []}, timeout=timeout)
+        except WebDriverError as error:
+            if "Could not parse script result" in str(error):
+                raise ResultLost(str(error)) from None
+            raise
 
     def actions(self, actions):
         self.request("POST", "/actions", {"actions": actions})
@@ -273,7 +282,10 @@ class Page:
         """Waits until EXPRESSION is truthy in the page and returns its value."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except ResultLost:
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:
@@ -282,7 +294,11 @@ class Page:
             time.sleep(0.1)
 
     def accessibility_tree(self):
-        return self.evaluate(CONTROLS)
+        # A page in the middle of reloading, as into a newer version, has no controls yet.
+        try:
+            return self.evaluate(CONTROLS)
+        except ResultLost:
+            return []
 
     def node_centre(self, node):
         return node["centre"]

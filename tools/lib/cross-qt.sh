@@ -29,10 +29,12 @@ qt_left_out=(
     errormessage wizard
 )
 # How both are configured: with the host Qt's tools; as a unity build, each library's sources
-# compiled in batches of up to 32 files, QtGui's too, and HarfBuzz without the subsetter nothing
-# calls (qt-shorter-build.cmake); with the host Qt's CMake files, which Debian keeps in its
-# multiarch folder, where Qt does not look for them by itself.
-qt_options=(-qt-host-path /usr -release -nomake examples -nomake tests -unity-build)
+# compiled in batches of up to 64 files rather than Qt's 32, which parse the same headers half as
+# often, QtGui's and HarfBuzz's too, HarfBuzz without the subsetter nothing calls
+# (qt-shorter-build.cmake); with the host Qt's CMake files, which Debian keeps in its multiarch
+# folder, where Qt does not look for them by itself.
+qt_options=(-qt-host-path /usr -release -nomake examples -nomake tests -unity-build
+    -unity-build-batch-size 64)
 for feature in "${qt_left_out[@]}"; do
     qt_options+=("-no-feature-$feature")
 done

@@ -24,12 +24,16 @@ cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL tsifryanka_unity_build
 
 # HarfBuzz's subsetter, a third of HarfBuzz's build, cuts fonts down for embedding in documents.
 # Nothing in Qt calls it (Qt's PDF writer has a subsetter of its own, and the PDF writer is left
-# out anyway), so it is not built: the shaping the window's texts go through is the same.
-function(tsifryanka_without_font_subsetter)
+# out anyway), so it is not built: the shaping the window's texts go through is the same. The rest
+# joins the unity build, which Qt leaves its third-party code out of: HarfBuzz's files are made to
+# be compiled as one (its own harfbuzz.cc includes them all), and each of them otherwise parses
+# the same large headers again, which made HarfBuzz a fifth of Qt's build.
+function(tsifryanka_harfbuzz_shorter)
     if(TARGET BundledHarfbuzz)
         get_target_property(sources BundledHarfbuzz SOURCES)
         list(FILTER sources EXCLUDE REGEX "(^|/)hb-subset[^/]*\\.(cc|hh|h)$")
         set_property(TARGET BundledHarfbuzz PROPERTY SOURCES "${sources}")
+        set_property(TARGET BundledHarfbuzz PROPERTY UNITY_BUILD ON)
     endif()
 endfunction()
-cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL tsifryanka_without_font_subsetter)
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL tsifryanka_harfbuzz_shorter)

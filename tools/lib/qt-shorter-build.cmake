@@ -24,10 +24,12 @@ cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL tsifryanka_unity_build
 
 # HarfBuzz's subsetter, a third of HarfBuzz's build, cuts fonts down for embedding in documents.
 # Nothing in Qt calls it (Qt's PDF writer has a subsetter of its own, and the PDF writer is left
-# out anyway), so it is not built: the shaping the window's texts go through is the same. The rest
-# joins the unity build, which Qt leaves its third-party code out of: HarfBuzz's files are made to
-# be compiled as one (its own harfbuzz.cc includes them all), and each of them otherwise parses
-# the same large headers again, which made HarfBuzz a fifth of Qt's build.
+# out anyway), so it is not built: the shaping the window's texts go through is the same. HarfBuzz
+# then joins the unity build, which Qt leaves its third-party code out of: its files are made to be
+# compiled as one (its own harfbuzz.cc includes them all), and each of them otherwise parses the
+# same large headers again, which made HarfBuzz a fifth of Qt's build. Qt still keeps the files of
+# its first list apart (hb-blob.cc to hb-unicode.cc, 22 of them); those it adds after, the
+# OpenType half, go in.
 function(tsifryanka_harfbuzz_shorter)
     if(TARGET BundledHarfbuzz)
         get_target_property(sources BundledHarfbuzz SOURCES)

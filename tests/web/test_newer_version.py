@@ -16,11 +16,12 @@ from serve import Server
 engine, folder, version, newer_folder, newer_version = sys.argv[1:6]
 
 # The page's stores are named "tsifryanka VERSION-CONTENT SCOPE".
-NEWER_IN_CHARGE = """navigator.serviceWorker.getRegistration().then(r => r.update()
+NEWER_IN_CHARGE = f"""navigator.serviceWorker.getRegistration().then(r => r.update()
     .then(() => caches.keys())
     .then(names => names.filter(name => name.startsWith("tsifryanka ")))
     .then(stores => !r.installing && !r.waiting && r.active.state === "activated"
-        && stores.length > 0 && stores.every(name => name.startsWith("tsifryanka NEWER-"))))"""
+        && stores.length > 0
+        && stores.every(name => name.startsWith("tsifryanka {newer_version}-"))))"""
 
 
 def credits_name(pupil, version):
@@ -50,7 +51,7 @@ with open_browser(engine) as browser:
             # What the browser found new on this visit is kept, and in charge, before the next:
             # until the newer worker is active, which takes the older store away, the older one
             # answers, as it does while the browser is still fetching the newer one to compare.
-            page.wait_for(NEWER_IN_CHARGE.replace("NEWER", newer_version), timeout=120)
+            page.wait_for(NEWER_IN_CHARGE, timeout=120)
         check(credits_name(pupil, newer_version),
               f"on the second visit the credits still do not name {newer_version}")
 print(f"PASS: {version}, then {newer_version} by the second visit")
